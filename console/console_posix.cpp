@@ -1,0 +1,134 @@
+// The console on POSIX systems: the standard file descriptors, unbuffered
+// so that every text reaches its stream as soon as it is written, and a
+// termios pause when a person sits at a terminal.
+#include <errno.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/line_reader.h"
+
+namespace quorvane {
+namespace {
+
+std::size_t readStandardInput(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t count = ::read(STDIN_FILENO, buffer, size);
+    if (count >= 0) {
+      return static_cast<std::size_t>(count);
+    }
+    if (errno != EINTR) {
+      throw InputFailure("read from standard input failed");
+    }
+  }
+}
+
+void writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count = ::write(fd, text.data(), text.size());
+    if (count < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      throw OutputFailure("write failed");
+    }
+    text.remove_prefix(static_cast<std::size_t>(count));
+  }
+}
+
+// A signal that ends the process must not leave the terminal without echo,
+// so while the pause has the terminal in key-at-a-time mode, the ending
+// signals first put the saved modes back. A signal handler can reach only
+// static storage, hence these two.
+struct termios savedModes;
+volatile sig_atomic_t modesSaved = 0;
+
+void restoreModesAndDie(int signalNumber) {
+  if (modesSaved != 0) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
+  }
+  ::signal(signalNumber, SIG_DFL);
+  ::raise(signalNumber);
+}
+
+constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+class SignalGuard {
+ public:
+  SignalGuard() {
+    struct sigaction action {};
+    action.sa_handler = restoreModesAndDie;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+      ::sigaction(kEndingSignals[i], &action, &previous_[i]);
+    }
+  }
+  ~SignalGuard() {
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+      ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    }
+  }
+  SignalGuard(const SignalGuard&) = delete;
+  SignalGuard& operator=(const SignalGuard&) = delete;
+
+ private:
+  static constexpr std::size_t kSignalCount = std::size(kEndingSignals);
+  struct sigaction previous_[kSignalCount] {};
+};
+
+void waitForKey() {
+  if (::tcgetattr(STDIN_FILENO, &savedModes) != 0) {
+    return;
+  }
+  SignalGuard guard;
+  modesSaved = 1;
+  struct termios keyModes = savedModes;
+  keyModes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  keyModes.c_cc[VMIN] = 1;
+  keyModes.c_cc[VTIME] = 0;
+  if (::tcsetattr(STDIN_FILENO, TCSANOW, &keyModes) == 0) {
+    // One read takes the whole of a key that sends several bytes (an arrow
+    // key, say), so no part of it is left over for the next prompt.
+    char key[32];
+    while (::read(STDIN_FILENO, key, sizeof key) < 0 && errno == EINTR) {
+    }
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
+  }
+  modesSaved = 0;
+}
+
+class PosixConsole : public Console {
+ public:
+  PosixConsole() : reader_(readStandardInput) {}
+
+  bool readLine(std::string& line) override { return reader_.readLine(line); }
+  void writeOut(std::string_view text) override {
+    writeAll(STDOUT_FILENO, text);
+  }
+  void writeErr(std::string_view text) override {
+    writeAll(STDERR_FILENO, text);
+  }
+  void pause() override {
+    if (::isatty(STDIN_FILENO) == 1) {
+      waitForKey();
+    }
+  }
+
+ private:
+  LineReader reader_;
+};
+
+}  // namespace
+
+std::unique_ptr<Console> makeStandardConsole() {
+  return std::make_unique<PosixConsole>();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,53 @@
+// A console over memory, for tests, fuzzing and benchmarks: input comes
+// from a string, output and error are kept, and so is their order.
+#ifndef QUORVANE_CONSOLE_MEMORY_CONSOLE_H_
+#define QUORVANE_CONSOLE_MEMORY_CONSOLE_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/line_reader.h"
+
+namespace quorvane {
+
+class MemoryConsole : public Console {
+ public:
+  explicit MemoryConsole(std::string input);
+
+  bool readLine(std::string& line) override;
+  void writeOut(std::string_view text) override;
+  void writeErr(std::string_view text) override;
+  void pause() override;
+
+  // Makes every write fail once `bytes` more bytes have been written.
+  void failWritesAfter(std::size_t bytes) { writeBudget_ = bytes; }
+  // Makes every read fail, as a broken input would.
+  void failReads() { readsFail_ = true; }
+
+  const std::string& out() const { return out_; }
+  const std::string& err() const { return err_; }
+  // Everything in the order it happened: output as it is, error text
+  // inside "<err>...</err>", and each pause as "<pause>".
+  const std::string& transcript() const { return transcript_; }
+  int pauses() const { return pauses_; }
+
+ private:
+  std::size_t readInput(char* buffer, std::size_t size);
+  void spend(std::size_t bytes);
+
+  std::string input_;
+  std::size_t inputPos_ = 0;
+  LineReader reader_;
+  std::string out_;
+  std::string err_;
+  std::string transcript_;
+  int pauses_ = 0;
+  std::size_t writeBudget_ = static_cast<std::size_t>(-1);
+  bool readsFail_ = false;
+};
+
+}  // namespace quorvane
+
+#endif  // QUORVANE_CONSOLE_MEMORY_CONSOLE_H_

@@ -1,0 +1,119 @@
+#include "dialogue/dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/memory_console.h"
+
+namespace quorvane {
+namespace {
+
+TEST(BannerLine, CentresInEightyBytesWithTheOddFillOnTheRight) {
+  const struct {
+    std::string text;
+    std::size_t left;
+    std::size_t right;
+  } cases[] = {
+      {"Quorvane", 36, 36},
+      {std::string(53, 'a'), 13, 14},
+      {"", 40, 40},
+      {std::string(79, 'a'), 0, 1},
+      {std::string(80, 'a'), 0, 0},
+      {std::string(95, 'a'), 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(bannerLine(c.text, '-'),
+              std::string(c.left, '-') + c.text + std::string(c.right, '-') + "\n")
+        << c.text.size();
+  }
+}
+
+TEST(Banner, IsTitleLinkAndEmailThenAnEmptyLine) {
+  const std::string link =
+      "\xC8\xA1\xC4\xA3\xB5\xE3\xBB\xF7 -> http://d.test/p -<";  // 取模点击
+  EXPECT_EQ(banner({"http://d.test/p", "m@d.test"}),
+            std::string(36, '-') + "Quorvane" + std::string(36, '-') + "\n" +
+                std::string(25, ' ') + link + std::string(25, ' ') + "\n" +
+                std::string(36, ' ') + "m@d.test" + std::string(36, ' ') +
+                "\n\n");
+}
+
+TEST(IsValidNumber, AcceptsOnlyAsciiDigits) {
+  for (const char* good : {"0", "1", "007", "5119", "99999999999999999999"}) {
+    EXPECT_TRUE(isValidNumber(good)) << good;
+  }
+  for (const char* bad : {"", "12a", "+5", "-3", " 12", "12 ", "1\t", "\xA3\xB1",
+                          "0x10", "1.5"}) {
+    EXPECT_FALSE(isValidNumber(bad)) << bad;
+  }
+}
+
+TEST(ToCharacterNumber, AcceptsOneTo5119) {
+  const struct {
+    const char* digits;
+    std::optional<int> number;
+  } cases[] = {
+      {"1", 1},
+      {"007", 7},
+      {"0000000000000000000000000005119", 5119},
+      {"0", std::nullopt},
+      {"000", std::nullopt},
+      {"5120", std::nullopt},
+      {"2147483647", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"99999999999999999999999999", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(toCharacterNumber(c.digits), c.number) << c.digits;
+  }
+}
+
+TEST(SlotOf, FollowsTheDisplaysTable) {
+  const struct {
+    int number;
+    int slot;
+  } cases[] = {
+      {1, 1},     {2, 2},     {9, 9},       {10, 17},     {11, 18},
+      {19, 26},   {20, 33},   {25, 38},     {99, 154},    {100, 161},
+      {255, 406}, {319, 506}, {320, 513},   {1000, 1601}, {5119, 8186},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(slotOf(c.number), c.slot) << c.number;
+  }
+}
+
+const BannerSettings kSettings{"http://d.test/p", "m@d.test"};
+
+TEST(RunDialogue, EndsWithStatusZeroWhenInputEndsAtTheNumberPrompt) {
+  MemoryConsole console("");
+  EXPECT_EQ(runDialogue(console, kSettings), 0);
+  EXPECT_EQ(console.out(), banner(kSettings) +
+                               "\xC7\xEB\xCA\xE4\xC8\xEB\xB5\xB1\xC7\xB0\xB5\xC4"
+                               "\xD7\xD6\xD0\xF2\xBA\xC5 :\n");
+  EXPECT_EQ(console.pauses(), 0);
+}
+
+TEST(RunDialogue, PausesOnlyAfterACycleThatReachedTheRecords) {
+  MemoryConsole console("x\n0\n5120\n1\n0x01\n1\n\n");
+  EXPECT_EQ(runDialogue(console, kSettings), 0);
+  EXPECT_EQ(console.pauses(), 2);
+  EXPECT_NE(console.out().find(":0100000001fe\n"), std::string::npos);
+}
+
+TEST(RunDialogue, AFailedWriteEndsTheRunWithAMessageAndStatusOne) {
+  MemoryConsole console("1\n0x01\n");
+  console.failWritesAfter(banner(kSettings).size() + 30);
+  EXPECT_EQ(runDialogue(console, kSettings), 1);
+  EXPECT_EQ(console.pauses(), 0);
+}
+
+TEST(RunDialogue, AFailedReadEndsTheRunWithAMessageAndStatusOne) {
+  MemoryConsole console("1\n");
+  console.failReads();
+  EXPECT_EQ(runDialogue(console, kSettings), 1);
+  EXPECT_EQ(console.err(), "\xCA\xE4\xC8\xEB\xB6\xC1\xC8\xA1\xCA\xA7\xB0\xDC\xA1\xA3\n");
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,114 @@
+#include "records/record_writer.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "records/byte_entry.h"
+#include "texts/texts.h"
+
+namespace quorvane {
+namespace {
+
+constexpr char kDigits[] = "0123456789abcdef";
+constexpr std::int64_t kSlotSize = 8;
+constexpr std::int64_t kHighestAddress = 0xFFFF;
+constexpr int kHighestValue = 0xFF;
+
+char* putHexByte(char* out, unsigned byte) {
+  out[0] = kDigits[(byte >> 4) & 0xF];
+  out[1] = kDigits[byte & 0xF];
+  return out + 2;
+}
+
+// Address of the slot's first byte. Wide enough that no slot number can
+// overflow it.
+std::int64_t slotStart(int idx) {
+  return (static_cast<std::int64_t>(idx) - 1) * kSlotSize;
+}
+
+std::string valueTooLarge(int value) {
+  std::string line;
+  line.append(texts::kValueTooLargePrefix)
+      .append(intToHexString(value))
+      .append(texts::kValueTooLargeSuffix)
+      .push_back('\n');
+  return line;
+}
+
+void writeBlock(Console& console, const std::vector<int>& values, int idx) {
+  std::string header;
+  header.append("\n").append(texts::kHeader).append("\n\n");
+  console.writeOut(header);
+  const int start = static_cast<int>(slotStart(idx));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    console.writeOut(recordLine(start + static_cast<int>(i), values[i]));
+  }
+  console.writeOut("\n");
+}
+
+}  // namespace
+
+std::string intToHexString(int num) {
+  if (num < 0) {
+    char low[2];
+    putHexByte(low, static_cast<unsigned>(num) & 0xFFu);
+    return std::string(low, 2);
+  }
+  std::string text;
+  auto rest = static_cast<unsigned>(num);
+  do {
+    text.insert(text.begin(), kDigits[rest & 0xF]);
+    rest >>= 4;
+  } while (rest != 0);
+  if (text.size() < 2) {
+    text.insert(text.begin(), '0');
+  }
+  return text;
+}
+
+std::string recordLine(int address, int value) {
+  const auto high = static_cast<unsigned>(address >> 8) & 0xFFu;
+  const auto low = static_cast<unsigned>(address) & 0xFFu;
+  const auto data = static_cast<unsigned>(value) & 0xFFu;
+  const unsigned checksum = (0x100u - ((1u + high + low + data) & 0xFFu)) & 0xFFu;
+  char line[] = ":01aaaa00ddcc\n";
+  char* out = line + 3;
+  out = putHexByte(out, high);
+  out = putHexByte(out, low);
+  out = putHexByte(out + 2, data);
+  putHexByte(out, checksum);
+  return std::string(line, sizeof line - 1);
+}
+
+std::optional<std::string> refusal(const std::vector<int>& values, int idx) {
+  for (const int value : values) {
+    if (value < 0 || value > kHighestValue) {
+      return valueTooLarge(value);
+    }
+  }
+  const std::int64_t first = slotStart(idx);
+  const auto count = static_cast<std::int64_t>(values.size());
+  if (first < 0 || first + count - 1 > kHighestAddress) {
+    std::string line(texts::kAddressOutOfRange);
+    line.push_back('\n');
+    return line;
+  }
+  return std::nullopt;
+}
+
+void translate(Console& console, int idx) {
+  const std::vector<int> values = getHexData(console);
+  if (values.empty()) {
+    std::string line(texts::kEmptyList);
+    line.push_back('\n');
+    console.writeErr(line);
+    return;
+  }
+  if (const std::optional<std::string> reason = refusal(values, idx)) {
+    console.writeErr(*reason);
+    return;
+  }
+  writeBlock(console, values, idx);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs the tool on one case folder and compares what it writes, byte for
+# byte, with the files written by hand beside the input.
+#
+#   run_case.sh CASE_DIR COMMAND...
+#
+# CASE_DIR holds:
+#   input    standard input of the run
+#   stdout   expected standard output (absent: nothing)
+#   stderr   expected standard error (absent: nothing)
+#   status   expected exit status (absent: 0)
+#   env      optional KEY=VALUE lines added to the run's environment
+# The run has LC_ALL=C unless env says otherwise.
+set -u
+case_dir=$1
+shift
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+expected() {  # expected FILE: the case's file, or an empty one
+  if [ -f "$case_dir/$1" ]; then cat "$case_dir/$1"; fi
+}
+
+run_env=(LC_ALL=C)
+if [ -f "$case_dir/env" ]; then
+  while IFS= read -r assignment || [ -n "$assignment" ]; do
+    [ -n "$assignment" ] && run_env+=("$assignment")
+  done <"$case_dir/env"
+fi
+
+env "${run_env[@]}" "$@" <"$case_dir/input" >"$work/stdout" 2>"$work/stderr"
+status=$?
+
+failed=0
+for stream in stdout stderr; do
+  expected "$stream" >"$work/expected_$stream"
+  if ! cmp -s "$work/expected_$stream" "$work/$stream"; then
+    echo "$stream differs (expected, then actual; cat -A notation):"
+    diff <(cat -A "$work/expected_$stream") <(cat -A "$work/$stream")
+    failed=1
+  fi
+done
+expected_status=$(expected status)
+if [ "$status" != "${expected_status:-0}" ]; then
+  echo "exit status: expected ${expected_status:-0}, got $status"
+  failed=1
+fi
+exit $failed

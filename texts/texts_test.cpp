@@ -1,0 +1,68 @@
+#include "texts/texts.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+#include <string_view>
+
+namespace quorvane::texts {
+namespace {
+
+// The C library's own GBK encoding of a UTF-8 text.
+std::string toGbk(std::string_view utf8) {
+  iconv_t converter = iconv_open("GBK", "UTF-8");
+  EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));
+  std::string in(utf8);
+  std::string out(in.size() * 2, '\0');
+  char* inPtr = in.data();
+  char* outPtr = out.data();
+  std::size_t inLeft = in.size();
+  std::size_t outLeft = out.size();
+  EXPECT_NE(iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft),
+            static_cast<std::size_t>(-1));
+  iconv_close(converter);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+struct TextCase {
+  std::string_view name;
+  std::string_view gbk;
+  const char* chinese;
+};
+
+TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
+  const TextCase cases[] = {
+      {"kLinkPrefix", kLinkPrefix, u8"取模点击 -> "},
+      {"kNumberPrompt", kNumberPrompt, u8"请输入当前的字序号 :"},
+      {"kInvalidNumber", kInvalidNumber, u8"输入非法，请输入数字。"},
+      {"kNumberOutOfRange", kNumberOutOfRange,
+       u8"字序号超出范围，请输入 1 到 5119 之间的数字。"},
+      {"kContinue", kContinue, u8"按任意键继续 . . ."},
+      {"kBytePrompt", kBytePrompt, u8"请输入十六进制数据，以逗号分隔："},
+      {"kParseFailurePrefix", kParseFailurePrefix, u8"无法解析 '"},
+      {"kHeader", kHeader, u8"结果如下(请将之复制粘贴到相应hex文件中):"},
+      {"kValueTooLargePrefix", kValueTooLargePrefix, u8"数据 0x"},
+      {"kValueTooLargeSuffix", kValueTooLargeSuffix,
+       u8" 超出单字节范围 (0x00-0xff)，未生成记录。"},
+      {"kAddressOutOfRange", kAddressOutOfRange, u8"地址超出 0xffff，未生成记录。"},
+      {"kEmptyList", kEmptyList, u8"没有有效的十六进制数据输入。"},
+      {"kOutputFailure", kOutputFailure, u8"输出写入失败。"},
+      {"kInputFailure", kInputFailure, u8"输入读取失败。"},
+  };
+  for (const TextCase& text : cases) {
+    EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;
+  }
+}
+
+TEST(Texts, PlainTextsAreAsWritten) {
+  EXPECT_EQ(kTitle, "Quorvane");
+  EXPECT_EQ(kLinkSuffix, " -<");
+  EXPECT_EQ(kParseFailureSeparator, "': ");
+  EXPECT_EQ(kConversionFailure, "stoi");
+  EXPECT_EQ(kPauseCommand, "pause");
+}
+
+}  // namespace
+}  // namespace quorvane::texts
