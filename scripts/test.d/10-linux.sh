@@ -1,0 +1,2 @@
+# The Linux build: unit, end-to-end, independent-reader and terminal tests.
+cmake --workflow --preset default
