@@ -40,12 +40,12 @@ TEST(LineReader, SplitsLinesAndDropsTheirEnds) {
       {"", {}},
       {"\n", {""}},
       {"1\n0x00\n", {"1", "0x00"}},
-      {"1\r\n0x00\r\n", {"1", "0x00"}},                // a file from Windows
-      {"last line", {"last line"}},                    // no final line end
-      {"a\r\rb\r\n", {"a\r\rb"}},                      // only CR before LF goes
-      {"a\r", {"a\r"}},                                // a lone CR stays
+      {"1\r\n0x00\r\n", {"1", "0x00"}},  // a file from Windows
+      {"last line", {"last line"}},      // no final line end
+      {"a\r\rb\r\n", {"a\r\rb"}},        // only CR before LF goes
+      {"a\r", {"a\r"}},                  // a lone CR stays
       {"\n\n", {"", ""}},
-      {"\xB0\xB4\n", {"\xB0\xB4"}},                   // GBK passes as it is
+      {"\xB0\xB4\n", {"\xB0\xB4"}},  // GBK passes as it is
   };
   for (const Case& c : cases) {
     for (const std::size_t chunk : {1, 2, 3, 4096}) {

@@ -7,8 +7,7 @@
 namespace quorvane {
 
 MemoryConsole::MemoryConsole(std::string input)
-    : input_(std::move(input)),
-      reader_([this](char* buffer, std::size_t size) {
+    : input_(std::move(input)), reader_([this](char* buffer, std::size_t size) {
         return readInput(buffer, size);
       }) {}
 

@@ -23,8 +23,8 @@ TEST(BannerLine, CentresInEightyBytesWithTheOddFillOnTheRight) {
       {std::string(95, 'a'), 0, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(bannerLine(c.text, '-'),
-              std::string(c.left, '-') + c.text + std::string(c.right, '-') + "\n")
+    EXPECT_EQ(bannerLine(c.text, '-'), std::string(c.left, '-') + c.text +
+                                           std::string(c.right, '-') + "\n")
         << c.text.size();
   }
 }
@@ -43,8 +43,8 @@ TEST(IsValidNumber, AcceptsOnlyAsciiDigits) {
   for (const char* good : {"0", "1", "007", "5119", "99999999999999999999"}) {
     EXPECT_TRUE(isValidNumber(good)) << good;
   }
-  for (const char* bad : {"", "12a", "+5", "-3", " 12", "12 ", "1\t", "\xA3\xB1",
-                          "0x10", "1.5"}) {
+  for (const char* bad : {"", "12a", "+5", "-3", " 12", "12 ", "1\t",
+                          "\xA3\xB1", "0x10", "1.5"}) {
     EXPECT_FALSE(isValidNumber(bad)) << bad;
   }
 }
@@ -74,9 +74,9 @@ TEST(SlotOf, FollowsTheDisplaysTable) {
     int number;
     int slot;
   } cases[] = {
-      {1, 1},     {2, 2},     {9, 9},       {10, 17},     {11, 18},
-      {19, 26},   {20, 33},   {25, 38},     {99, 154},    {100, 161},
-      {255, 406}, {319, 506}, {320, 513},   {1000, 1601}, {5119, 8186},
+      {1, 1},     {2, 2},     {9, 9},     {10, 17},     {11, 18},
+      {19, 26},   {20, 33},   {25, 38},   {99, 154},    {100, 161},
+      {255, 406}, {319, 506}, {320, 513}, {1000, 1601}, {5119, 8186},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(slotOf(c.number), c.slot) << c.number;
@@ -88,9 +88,10 @@ const BannerSettings kSettings{"http://d.test/p", "m@d.test"};
 TEST(RunDialogue, EndsWithStatusZeroWhenInputEndsAtTheNumberPrompt) {
   MemoryConsole console("");
   EXPECT_EQ(runDialogue(console, kSettings), 0);
-  EXPECT_EQ(console.out(), banner(kSettings) +
-                               "\xC7\xEB\xCA\xE4\xC8\xEB\xB5\xB1\xC7\xB0\xB5\xC4"
-                               "\xD7\xD6\xD0\xF2\xBA\xC5 :\n");
+  EXPECT_EQ(console.out(),
+            banner(kSettings) +
+                "\xC7\xEB\xCA\xE4\xC8\xEB\xB5\xB1\xC7\xB0\xB5\xC4"
+                "\xD7\xD6\xD0\xF2\xBA\xC5 :\n");
   EXPECT_EQ(console.pauses(), 0);
 }
 
@@ -112,7 +113,8 @@ TEST(RunDialogue, AFailedReadEndsTheRunWithAMessageAndStatusOne) {
   MemoryConsole console("1\n");
   console.failReads();
   EXPECT_EQ(runDialogue(console, kSettings), 1);
-  EXPECT_EQ(console.err(), "\xCA\xE4\xC8\xEB\xB6\xC1\xC8\xA1\xCA\xA7\xB0\xDC\xA1\xA3\n");
+  EXPECT_EQ(console.err(),
+            "\xCA\xE4\xC8\xEB\xB6\xC1\xC8\xA1\xCA\xA7\xB0\xDC\xA1\xA3\n");
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ std::string recordLine(int address, int value) {
   const auto high = static_cast<unsigned>(address >> 8) & 0xFFu;
   const auto low = static_cast<unsigned>(address) & 0xFFu;
   const auto data = static_cast<unsigned>(value) & 0xFFu;
-  const unsigned checksum = (0x100u - ((1u + high + low + data) & 0xFFu)) & 0xFFu;
+  const unsigned checksum =
+      (0x100u - ((1u + high + low + data) & 0xFFu)) & 0xFFu;
   char line[] = ":01aaaa00ddcc\n";
   char* out = line + 3;
   out = putHexByte(out, high);

@@ -15,7 +15,8 @@ const std::string kPrompt =
     "\xBE\xDD\xA3\xAC\xD2\xD4\xB6\xBA\xBA\xC5\xB7\xD6\xB8\xF4\xA3\xBA\n";
 // 结果如下(请将之复制粘贴到相应hex文件中):
 const std::string kHeaderBlock =
-    "\n\xBD\xE1\xB9\xFB\xC8\xE7\xCF\xC2(\xC7\xEB\xBD\xAB\xD6\xAE\xB8\xB4\xD6\xC6"
+    "\n\xBD\xE1\xB9\xFB\xC8\xE7\xCF\xC2("
+    "\xC7\xEB\xBD\xAB\xD6\xAE\xB8\xB4\xD6\xC6"
     "\xD5\xB3\xCC\xF9\xB5\xBD\xCF\xE0\xD3\xA6hex\xCE\xC4\xBC\xFE\xD6\xD0):\n\n";
 
 TEST(IntToHexString, LowercaseAtLeastTwoDigits) {
@@ -23,9 +24,16 @@ TEST(IntToHexString, LowercaseAtLeastTwoDigits) {
     int num;
     const char* text;
   } cases[] = {
-      {0, "00"},   {5, "05"},   {0xa, "0a"},        {255, "ff"},
-      {0x1ff, "1ff"}, {0x1000, "1000"}, {0x7fffffff, "7fffffff"},
-      {-1, "ff"},  {-8, "f8"},  {-256, "00"},
+      {0, "00"},
+      {5, "05"},
+      {0xa, "0a"},
+      {255, "ff"},
+      {0x1ff, "1ff"},
+      {0x1000, "1000"},
+      {0x7fffffff, "7fffffff"},
+      {-1, "ff"},
+      {-8, "f8"},
+      {-256, "00"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(intToHexString(c.num), c.text) << c.num;
@@ -72,7 +80,9 @@ TEST(Translate, StartsAtTheSlotsFirstAddress) {
     int slot;
     const char* record;
   } cases[] = {
-      {9, ":010040003c83\n"}, {17, ":010080003c43\n"}, {8186, ":01ffc8003cfc\n"},
+      {9, ":010040003c83\n"},
+      {17, ":010080003c43\n"},
+      {8186, ":01ffc8003cfc\n"},
   };
   for (const auto& c : cases) {
     MemoryConsole console("0x3c\n");
@@ -85,9 +95,10 @@ TEST(Translate, AnEmptyListWritesOnlyItsMessage) {
   MemoryConsole console("nothing here\n");
   translate(console, 1);
   EXPECT_EQ(console.out(), kPrompt);
-  EXPECT_EQ(console.err(),
-            "\xC3\xBB\xD3\xD0\xD3\xD0\xD0\xA7\xB5\xC4\xCA\xAE\xC1\xF9\xBD\xF8\xD6"
-            "\xC6\xCA\xFD\xBE\xDD\xCA\xE4\xC8\xEB\xA1\xA3\n");
+  EXPECT_EQ(
+      console.err(),
+      "\xC3\xBB\xD3\xD0\xD3\xD0\xD0\xA7\xB5\xC4\xCA\xAE\xC1\xF9\xBD\xF8\xD6"
+      "\xC6\xCA\xFD\xBE\xDD\xCA\xE4\xC8\xEB\xA1\xA3\n");
 }
 
 // 数据 0x... 超出单字节范围 (0x00-0xff)，未生成记录。

@@ -1,6 +1,7 @@
 // The pause at a real terminal: the tool runs on the slave side of a
 // pseudo-terminal, and the test types at the master side as a person would.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -8,8 +9,6 @@
 #include <termios.h>
 #include <unistd.h>
 #include <utmp.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
@@ -21,7 +20,8 @@ const std::string kContinue =
     "\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8 . . .";
 // 请输入当前的字序号 :
 const std::string kNumberPrompt =
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xB5\xB1\xC7\xB0\xB5\xC4\xD7\xD6\xD0\xF2\xBA\xC5 :";
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xB5\xB1\xC7\xB0\xB5\xC4\xD7\xD6\xD0\xF2\xBA\xC5 "
+    ":";
 
 class TerminalSession {
  public:
@@ -109,7 +109,9 @@ class TerminalSession {
 
  private:
   bool readSome(int timeoutMs) {
-    struct pollfd p {master_, POLLIN, 0};
+    struct pollfd p {
+      master_, POLLIN, 0
+    };
     if (::poll(&p, 1, timeoutMs) <= 0) {
       return true;
     }
