@@ -1,11 +1,11 @@
 // The console on POSIX systems: the standard file descriptors, unbuffered
 // so that every text reaches its stream as soon as it is written, and a
 // termios pause when a person sits at a terminal.
-#include <errno.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -54,8 +54,8 @@ void restoreModesAndDie(int signalNumber) {
   if (modesSaved != 0) {
     ::tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
   }
-  ::signal(signalNumber, SIG_DFL);
-  ::raise(signalNumber);
+  (void)::signal(signalNumber, SIG_DFL);
+  (void)::raise(signalNumber);
 }
 
 constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};

@@ -1,5 +1,6 @@
 #include "dialogue/dialogue.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "records/record_writer.h"
@@ -47,15 +48,8 @@ std::string banner(const BannerSettings& settings) {
 }
 
 bool isValidNumber(const std::string& s) {
-  if (s.empty()) {
-    return false;
-  }
-  for (const char c : s) {
-    if (c < '0' || c > '9') {
-      return false;
-    }
-  }
-  return true;
+  return !s.empty() && std::all_of(s.begin(), s.end(),
+                                   [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<int> toCharacterNumber(const std::string& s) {
