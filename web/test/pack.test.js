@@ -1,67 +1,10 @@
 'use strict';
-// Packing of the grid into bytes under every option, and back. The expected
-// bytes were worked out by hand from the pictures.
+// Packing of the grid into bytes under every option, and back.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const pack = require('../dotmatrix-pack.js');
 
-function picture(...rows) {
-  return rows.map((row) => Array.from(row, (ch) => ch === '#'));
-}
-
-const GLYPHS = {
-  // Row 0, column 1: tells rows from columns and bit 7 from bit 0.
-  dot: picture(
-    '.#......',
-    '........',
-    '........',
-    '........',
-    '........',
-    '........',
-    '........',
-    '........',
-  ),
-  F: picture(
-    '........',
-    '.######.',
-    '.#......',
-    '.#......',
-    '.#####..',
-    '.#......',
-    '.#......',
-    '........',
-  ),
-  dark: picture(...new Array(8).fill('........')),
-};
-
-const ROW_MSB = { scan: 'row', bitOrder: 'msb-first', polarity: 'lit-one' };
-const ROW_LSB = { scan: 'row', bitOrder: 'lsb-first', polarity: 'lit-one' };
-const COL_MSB = { scan: 'column', bitOrder: 'msb-first', polarity: 'lit-one' };
-const COL_LSB = { scan: 'column', bitOrder: 'lsb-first', polarity: 'lit-one' };
-const lit0 = (options) => ({ ...options, polarity: 'lit-zero' });
-
-const KNOWN = [
-  ['dot', ROW_MSB, [0x40, 0, 0, 0, 0, 0, 0, 0]],
-  ['dot', ROW_LSB, [0x02, 0, 0, 0, 0, 0, 0, 0]],
-  ['dot', COL_MSB, [0, 0x80, 0, 0, 0, 0, 0, 0]],
-  ['dot', COL_LSB, [0, 0x01, 0, 0, 0, 0, 0, 0]],
-  ['dot', lit0(ROW_MSB), [0xbf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff]],
-  ['dot', lit0(ROW_LSB), [0xfd, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff]],
-  ['dot', lit0(COL_MSB), [0xff, 0x7f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff]],
-  ['dot', lit0(COL_LSB), [0xff, 0xfe, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff]],
-  ['F', ROW_MSB, [0x00, 0x7e, 0x40, 0x40, 0x7c, 0x40, 0x40, 0x00]],
-  ['F', ROW_LSB, [0x00, 0x7e, 0x02, 0x02, 0x3e, 0x02, 0x02, 0x00]],
-  ['F', COL_MSB, [0x00, 0x7e, 0x48, 0x48, 0x48, 0x48, 0x40, 0x00]],
-  ['F', COL_LSB, [0x00, 0x7e, 0x12, 0x12, 0x12, 0x12, 0x02, 0x00]],
-  ['F', lit0(ROW_MSB), [0xff, 0x81, 0xbf, 0xbf, 0x83, 0xbf, 0xbf, 0xff]],
-  ['F', lit0(ROW_LSB), [0xff, 0x81, 0xfd, 0xfd, 0xc1, 0xfd, 0xfd, 0xff]],
-  ['F', lit0(COL_MSB), [0xff, 0x81, 0xb7, 0xb7, 0xb7, 0xb7, 0xbf, 0xff]],
-  ['F', lit0(COL_LSB), [0xff, 0x81, 0xed, 0xed, 0xed, 0xed, 0xfd, 0xff]],
-  ['dark', ROW_MSB, [0, 0, 0, 0, 0, 0, 0, 0]],
-  ['dark', lit0(COL_LSB), [0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff]],
-];
-
-const describeOptions = (o) => `${o.scan}/${o.bitOrder}/${o.polarity}`;
+const { picture, GLYPHS, KNOWN, ROW_MSB, COL_LSB, describeOptions } = require('./glyphs.js');
 
 test('known glyphs pack to their bytes and unpack to their pictures', async (t) => {
   for (const [name, options, bytes] of KNOWN) {

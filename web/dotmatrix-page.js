@@ -1,0 +1,486 @@
+// The dot-matrix page: grid, character rendering, options, the byte line and
+// the font list. A classic script so the page works from a file path.
+(function () {
+  'use strict';
+
+  const pack = window.DotMatrixPack;
+  const SIZE = pack.SIZE;
+  const STORAGE_KEY = 'quorvane-dotmatrix';
+  // The rendering is drawn this many canvas pixels per grid cell before it is
+  // sampled down, so each cell's coverage is a mean over many pixels.
+  const RENDER_SCALE = 16;
+
+  const $ = (id) => document.getElementById(id);
+  const gridElement = $('grid');
+  const lineElement = $('line');
+  const numberElement = $('number');
+
+  let grid = pack.emptyGrid();
+  let cursor = { row: 0, col: 0 };
+  let options = { ...pack.DEFAULT_OPTIONS };
+  let entries = []; // { number, grid }, in file order
+
+  // ---- storage: the font list and the options outlive the page ----
+
+  function gridToRows(g) {
+    return pack.pack(g, pack.DEFAULT_OPTIONS);
+  }
+
+  function rowsToGrid(rows) {
+    return pack.unpack(rows, pack.DEFAULT_OPTIONS);
+  }
+
+  function isByteList(value) {
+    return (
+      Array.isArray(value) &&
+      value.length === SIZE &&
+      value.every((b) => Number.isInteger(b) && b >= 0 && b <= 0xff)
+    );
+  }
+
+  function loadState() {
+    let saved;
+    try {
+      saved = JSON.parse(localStorage.getItem(STORAGE_KEY) || 'null');
+    } catch (error) {
+      saved = null;
+    }
+    if (!saved || typeof saved !== 'object') return;
+    options = pack.normalizeOptions(saved.options);
+    const seen = new Set();
+    for (const entry of Array.isArray(saved.entries) ? saved.entries : []) {
+      const number = entry && pack.parseCharacterNumber(String(entry.number));
+      if (number === null || seen.has(number) || !isByteList(entry.rows)) continue;
+      seen.add(number);
+      entries.push({ number, grid: rowsToGrid(entry.rows) });
+    }
+  }
+
+  function saveState() {
+    const state = {
+      options,
+      entries: entries.map((entry) => ({ number: entry.number, rows: gridToRows(entry.grid) })),
+    };
+    try {
+      localStorage.setItem(STORAGE_KEY, JSON.stringify(state));
+    } catch (error) {
+      showStatus('font-status', '无法保存到浏览器本地存储；请及时下载字库。', 'error');
+    }
+  }
+
+  // Narrow screens wrap the line after a comma, never inside a byte; the
+  // break hints carry no text, so the element's text stays the exact line.
+  function writeLine(element, text) {
+    const parts = text.split(',');
+    element.replaceChildren(
+      ...parts.flatMap((part, i) =>
+        i < parts.length - 1 ? [part + ',', document.createElement('wbr')] : [part],
+      ),
+    );
+  }
+
+  function showStatus(id, text, kind) {
+    const element = $(id);
+    element.textContent = text;
+    element.className = 'status' + (kind ? ' ' + kind : '');
+  }
+
+  // ---- the grid ----
+
+  function cellId(row, col) {
+    return `cell-${row}-${col}`;
+  }
+
+  function buildGrid() {
+    for (let row = 0; row < SIZE; row++) {
+      const rowElement = document.createElement('div');
+      rowElement.className = 'grid-row';
+      rowElement.setAttribute('role', 'row');
+      for (let col = 0; col < SIZE; col++) {
+        const cell = document.createElement('div');
+        cell.className = 'cell';
+        cell.id = cellId(row, col);
+        cell.dataset.row = row;
+        cell.dataset.col = col;
+        cell.setAttribute('role', 'gridcell');
+        rowElement.appendChild(cell);
+      }
+      gridElement.appendChild(rowElement);
+    }
+  }
+
+  function drawGrid() {
+    for (let row = 0; row < SIZE; row++) {
+      for (let col = 0; col < SIZE; col++) {
+        const cell = $(cellId(row, col));
+        const lit = grid[row][col];
+        cell.classList.toggle('lit', lit);
+        cell.classList.toggle('cursor', row === cursor.row && col === cursor.col);
+        cell.setAttribute('aria-selected', String(lit));
+        cell.setAttribute('aria-label', `第 ${row + 1} 行第 ${col + 1} 列，${lit ? '亮' : '暗'}`);
+      }
+    }
+    gridElement.setAttribute('aria-activedescendant', cellId(cursor.row, cursor.col));
+  }
+
+  function showGrid() {
+    drawGrid();
+    writeLine(lineElement, pack.formatLine(pack.pack(grid, options)));
+    showStatus('copy-status', '');
+  }
+
+  function setGrid(next) {
+    grid = next;
+    showGrid();
+  }
+
+  function setPixel(row, col, lit) {
+    if (grid[row][col] === lit) return;
+    grid[row][col] = lit;
+    showGrid();
+  }
+
+  function cellAt(x, y) {
+    const element = document.elementFromPoint(x, y);
+    if (!element || !element.classList.contains('cell') || !gridElement.contains(element)) return null;
+    return { row: Number(element.dataset.row), col: Number(element.dataset.col) };
+  }
+
+  function wirePointer() {
+    let paintValue = null;
+    gridElement.addEventListener('pointerdown', (event) => {
+      const cell = cellAt(event.clientX, event.clientY);
+      if (!cell || event.button > 0) return;
+      event.preventDefault();
+      gridElement.focus({ preventScroll: true });
+      gridElement.setPointerCapture(event.pointerId);
+      paintValue = !grid[cell.row][cell.col];
+      cursor = cell;
+      grid[cell.row][cell.col] = paintValue;
+      showGrid();
+    });
+    gridElement.addEventListener('pointermove', (event) => {
+      if (paintValue === null) return;
+      const cell = cellAt(event.clientX, event.clientY);
+      if (!cell) return;
+      cursor = cell;
+      setPixel(cell.row, cell.col, paintValue);
+      drawGrid();
+    });
+    const stop = () => {
+      paintValue = null;
+    };
+    gridElement.addEventListener('pointerup', stop);
+    gridElement.addEventListener('pointercancel', stop);
+    gridElement.addEventListener('lostpointercapture', stop);
+  }
+
+  function wireKeyboard() {
+    const moves = {
+      ArrowUp: [-1, 0],
+      ArrowDown: [1, 0],
+      ArrowLeft: [0, -1],
+      ArrowRight: [0, 1],
+    };
+    gridElement.addEventListener('keydown', (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      const clamp = (value) => Math.min(SIZE - 1, Math.max(0, value));
+      if (moves[event.key]) {
+        const [dr, dc] = moves[event.key];
+        cursor = { row: clamp(cursor.row + dr), col: clamp(cursor.col + dc) };
+        drawGrid();
+      } else if (event.key === 'Home' || event.key === 'End') {
+        cursor = { row: cursor.row, col: event.key === 'Home' ? 0 : SIZE - 1 };
+        drawGrid();
+      } else if (event.key === ' ' || event.key === 'Enter') {
+        setPixel(cursor.row, cursor.col, !grid[cursor.row][cursor.col]);
+      } else {
+        return;
+      }
+      event.preventDefault();
+    });
+  }
+
+  function wireTools() {
+    $('clear').addEventListener('click', () => setGrid(pack.emptyGrid()));
+    $('invert').addEventListener('click', () => setGrid(pack.invert(grid)));
+    for (const direction of ['up', 'down', 'left', 'right']) {
+      $('shift-' + direction).addEventListener('click', () => setGrid(pack.shift(grid, direction)));
+    }
+  }
+
+  // ---- rendering a character ----
+
+  const renderCanvas = document.createElement('canvas');
+  renderCanvas.width = renderCanvas.height = SIZE * RENDER_SCALE;
+  const renderContext = renderCanvas.getContext('2d', { willReadFrequently: true });
+
+  function firstCharacter(text) {
+    return Array.from(text)[0] || '';
+  }
+
+  // Draws the character with its ink centred in the square, then samples the
+  // coverage down to the grid. The ink box starts on a cell boundary: centred
+  // exactly, a one-dot stroke would straddle two cells at half coverage each
+  // and vanish at the default threshold.
+  function renderCharacter() {
+    const character = firstCharacter($('char').value);
+    const size = Number($('font-size').value);
+    const threshold = Number($('threshold').value);
+    $('font-size-value').textContent = `${size} 点`;
+    $('threshold-value').textContent = `${threshold}%`;
+    if (!character) return;
+
+    const side = renderCanvas.width;
+    const context = renderContext;
+    context.clearRect(0, 0, side, side);
+    context.font = `${$('bold').checked ? 'bold ' : ''}${size * RENDER_SCALE}px ${$('font-family').value}`;
+    context.textAlign = 'left';
+    context.textBaseline = 'alphabetic';
+    context.fillStyle = '#000';
+    const m = context.measureText(character);
+    const inkWidth = m.actualBoundingBoxLeft + m.actualBoundingBoxRight;
+    const inkHeight = m.actualBoundingBoxAscent + m.actualBoundingBoxDescent;
+    const snap = (offset) => Math.round(offset / RENDER_SCALE) * RENDER_SCALE;
+    const x = snap((side - inkWidth) / 2) + m.actualBoundingBoxLeft;
+    const y = snap((side - inkHeight) / 2) + m.actualBoundingBoxAscent;
+    context.fillText(character, x, y);
+
+    const pixels = context.getImageData(0, 0, side, side).data;
+    const alpha = new Uint8ClampedArray(side * side);
+    for (let i = 0; i < alpha.length; i++) alpha[i] = pixels[i * 4 + 3];
+    setGrid(pack.sampleGrid(alpha, side, threshold));
+  }
+
+  function wireRendering() {
+    for (const id of ['char', 'font-family', 'font-size', 'threshold', 'bold']) {
+      $(id).addEventListener('input', renderCharacter);
+    }
+    $('font-family').addEventListener('change', renderCharacter);
+  }
+
+  // ---- options ----
+
+  function showOptions() {
+    for (const key of Object.keys(pack.OPTION_VALUES)) {
+      const radio = document.querySelector(`input[name="${key}"][value="${options[key]}"]`);
+      radio.checked = true;
+    }
+  }
+
+  function wireOptions() {
+    for (const key of Object.keys(pack.OPTION_VALUES)) {
+      for (const radio of document.querySelectorAll(`input[name="${key}"]`)) {
+        radio.addEventListener('change', () => {
+          options = pack.normalizeOptions({ ...options, [key]: radio.value });
+          saveState();
+          showGrid();
+          showEntries();
+        });
+      }
+    }
+  }
+
+  // ---- the byte line: copy it, or paste one back ----
+
+  async function copyLine() {
+    const text = lineElement.textContent;
+    let copied = false;
+    try {
+      await navigator.clipboard.writeText(text);
+      copied = true;
+    } catch (error) {
+      const range = document.createRange();
+      range.selectNodeContents(lineElement);
+      const selection = window.getSelection();
+      selection.removeAllRanges();
+      selection.addRange(range);
+      try {
+        copied = document.execCommand('copy');
+      } catch (fallbackError) {
+        copied = false;
+      }
+    }
+    if (copied) showStatus('copy-status', '已复制，可粘贴到 Quorvane。', 'ok');
+    else showStatus('copy-status', '浏览器不允许复制：请选中上面的字节行，按 Ctrl+C。', 'error');
+  }
+
+  function showPasted() {
+    const result = pack.parseLine($('paste').value);
+    if (result.error) {
+      showStatus('paste-status', result.error, 'error');
+      return;
+    }
+    setGrid(pack.unpack(result.bytes, options));
+    showStatus('paste-status', '已按当前取模方式显示到点阵。', 'ok');
+  }
+
+  function wireLine() {
+    $('copy').addEventListener('click', copyLine);
+    $('show-pasted').addEventListener('click', showPasted);
+    $('paste').addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') showPasted();
+    });
+  }
+
+  // ---- the font list ----
+
+  function drawPreview(canvas, g) {
+    const context = canvas.getContext('2d');
+    const cell = canvas.width / SIZE;
+    context.fillStyle = '#1f1f23';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.fillStyle = '#ff4a3d';
+    for (let row = 0; row < SIZE; row++) {
+      for (let col = 0; col < SIZE; col++) {
+        if (g[row][col]) context.fillRect(col * cell, row * cell, cell, cell);
+      }
+    }
+  }
+
+  function actionButton(label, title, handler) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = label;
+    button.title = title;
+    button.setAttribute('aria-label', title);
+    button.addEventListener('click', handler);
+    return button;
+  }
+
+  function entryItem(entry, index) {
+    const item = document.createElement('li');
+    item.dataset.number = entry.number;
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = SIZE * 5;
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', `字序号 ${entry.number} 的点阵`);
+    drawPreview(canvas, entry.grid);
+    const number = document.createElement('span');
+    number.className = 'number';
+    number.textContent = entry.number;
+    const bytes = document.createElement('span');
+    bytes.className = 'bytes';
+    writeLine(bytes, pack.formatLine(pack.pack(entry.grid, options)));
+    const actions = document.createElement('span');
+    actions.className = 'actions';
+    actions.append(
+      actionButton('编辑', `编辑字序号 ${entry.number}`, () => editEntry(index)),
+      actionButton('上移', `字序号 ${entry.number} 上移`, () => moveEntry(index, -1)),
+      actionButton('下移', `字序号 ${entry.number} 下移`, () => moveEntry(index, 1)),
+      actionButton('删除', `删除字序号 ${entry.number}`, () => removeEntry(index)),
+    );
+    item.append(canvas, number, bytes, actions);
+    return item;
+  }
+
+  let editingNumber = null;
+
+  function showEntries() {
+    const list = $('font-list');
+    list.replaceChildren(...entries.map(entryItem));
+    for (const item of list.children) {
+      item.classList.toggle('editing', Number(item.dataset.number) === editingNumber);
+    }
+    $('font-empty').hidden = entries.length > 0;
+    list.hidden = entries.length === 0;
+  }
+
+  function addEntry() {
+    const number = pack.parseCharacterNumber(numberElement.value);
+    if (number === null) {
+      showStatus('font-status', '字序号须为 1 到 5119 之间的整数。', 'error');
+      numberElement.focus();
+      return;
+    }
+    const existing = entries.findIndex((entry) => entry.number === number);
+    if (existing >= 0) {
+      entries[existing] = { number, grid: pack.copyGrid(grid) };
+      showStatus('font-status', `已更新字序号 ${number}。`, 'ok');
+    } else {
+      entries.push({ number, grid: pack.copyGrid(grid) });
+      showStatus('font-status', `已加入字序号 ${number}。`, 'ok');
+    }
+    editingNumber = null;
+    saveState();
+    showEntries();
+    if (number < pack.MAX_CHARACTER_NUMBER) numberElement.value = String(number + 1);
+  }
+
+  function editEntry(index) {
+    const entry = entries[index];
+    editingNumber = entry.number;
+    numberElement.value = String(entry.number);
+    setGrid(pack.copyGrid(entry.grid));
+    showEntries();
+    showStatus('font-status', `正在编辑字序号 ${entry.number}：改好点阵后点“加入字库”保存。`);
+    gridElement.focus();
+  }
+
+  function moveEntry(index, step) {
+    const target = index + step;
+    if (target < 0 || target >= entries.length) return;
+    [entries[index], entries[target]] = [entries[target], entries[index]];
+    saveState();
+    showEntries();
+    const buttons = $('font-list').children[target].querySelectorAll('button');
+    buttons[step < 0 ? 1 : 2].focus();
+  }
+
+  function removeEntry(index) {
+    const [removed] = entries.splice(index, 1);
+    if (removed.number === editingNumber) editingNumber = null;
+    saveState();
+    showEntries();
+    showStatus('font-status', `已删除字序号 ${removed.number}。`, 'ok');
+  }
+
+  function clearEntries() {
+    if (entries.length === 0) return;
+    if (!window.confirm(`清空字库中的 ${entries.length} 个字符？`)) return;
+    entries = [];
+    editingNumber = null;
+    saveState();
+    showEntries();
+    showStatus('font-status', '字库已清空。', 'ok');
+  }
+
+  function downloadFont() {
+    if (entries.length === 0) {
+      showStatus('font-status', '字库为空，没有可下载的内容。', 'error');
+      return;
+    }
+    const text = pack.formatFontFile(entries, options);
+    const url = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = 'font.txt';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+    showStatus('font-status', `已下载 ${entries.length} 个字符：运行 quorvane < font.txt 转换。`, 'ok');
+  }
+
+  function wireFontList() {
+    $('add').addEventListener('click', addEntry);
+    numberElement.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') addEntry();
+    });
+    $('download').addEventListener('click', downloadFont);
+    $('clear-list').addEventListener('click', clearEntries);
+  }
+
+  loadState();
+  buildGrid();
+  wirePointer();
+  wireKeyboard();
+  wireTools();
+  wireRendering();
+  wireOptions();
+  wireLine();
+  wireFontList();
+  showOptions();
+  showGrid();
+  showEntries();
+})();
