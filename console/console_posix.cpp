@@ -11,9 +11,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/console.h"
 #include "console/line_reader.h"
+#include "console/transcoding_posix.h"
 
 namespace quorvane {
 namespace {
@@ -104,16 +106,28 @@ void waitForKey() {
   modesSaved = 0;
 }
 
+// Under a UTF-8 locale the texts are converted at this edge, a whole
+// message or a whole line at a time, so no character is ever split; the
+// dialogue keeps its GBK bytes either way.
 class PosixConsole : public Console {
  public:
-  PosixConsole() : reader_(readStandardInput) {}
+  explicit PosixConsole(std::unique_ptr<Utf8Terminal> utf8Terminal)
+      : reader_(readStandardInput), utf8Terminal_(std::move(utf8Terminal)) {}
 
-  bool readLine(std::string& line) override { return reader_.readLine(line); }
+  bool readLine(std::string& line) override {
+    if (!reader_.readLine(line)) {
+      return false;
+    }
+    if (utf8Terminal_) {
+      line = utf8Terminal_->fromTerminal(line);
+    }
+    return true;
+  }
   void writeOut(std::string_view text) override {
-    writeAll(STDOUT_FILENO, text);
+    writeConverted(STDOUT_FILENO, text);
   }
   void writeErr(std::string_view text) override {
-    writeAll(STDERR_FILENO, text);
+    writeConverted(STDERR_FILENO, text);
   }
   void pause() override {
     if (::isatty(STDIN_FILENO) == 1) {
@@ -122,13 +136,22 @@ class PosixConsole : public Console {
   }
 
  private:
+  void writeConverted(int fd, std::string_view text) {
+    if (utf8Terminal_) {
+      writeAll(fd, utf8Terminal_->toTerminal(text));
+    } else {
+      writeAll(fd, text);
+    }
+  }
+
   LineReader reader_;
+  std::unique_ptr<Utf8Terminal> utf8Terminal_;
 };
 
 }  // namespace
 
 std::unique_ptr<Console> makeStandardConsole() {
-  return std::make_unique<PosixConsole>();
+  return std::make_unique<PosixConsole>(utf8TerminalForLocale());
 }
 
 }  // namespace quorvane

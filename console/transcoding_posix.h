@@ -1,0 +1,65 @@
+// Character-set conversion at the edges of the POSIX console. The dialogue
+// works in GBK bytes; a terminal whose locale is UTF-8 gets every text
+// converted on its way out, and every line it sends converted on its way in.
+#ifndef QUORVANE_CONSOLE_TRANSCODING_POSIX_H_
+#define QUORVANE_CONSOLE_TRANSCODING_POSIX_H_
+
+#include <iconv.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// One direction of a conversion through the C library's iconv.
+class Transcoder {
+ public:
+  // Throws std::runtime_error when the C library cannot convert between
+  // the two character sets.
+  Transcoder(const char* fromCharset, const char* toCharset);
+  ~Transcoder();
+  Transcoder(const Transcoder&) = delete;
+  Transcoder& operator=(const Transcoder&) = delete;
+
+  // `text` in the target character set. A byte that begins no convertible
+  // character is kept as it is and the conversion resumes right after it,
+  // so no byte is ever dropped and no text is cut short.
+  std::string convert(std::string_view text);
+
+ private:
+  iconv_t descriptor_;
+};
+
+// True when `codeset`, a character set as nl_langinfo(CODESET) names it,
+// is UTF-8 ("UTF-8", "utf8", ...).
+bool isUtf8Codeset(std::string_view codeset);
+
+// The two directions between the tool's texts and a UTF-8 terminal. The
+// tool's side is GB18030: it reads every GBK text as GBK, and it holds
+// every character a UTF-8 terminal can send, so what the user types comes
+// back unchanged when the tool echoes it.
+class Utf8Terminal {
+ public:
+  Utf8Terminal();
+
+  std::string toTerminal(std::string_view gbk) {
+    return toTerminal_.convert(gbk);
+  }
+  std::string fromTerminal(std::string_view utf8) {
+    return fromTerminal_.convert(utf8);
+  }
+
+ private:
+  Transcoder toTerminal_;
+  Transcoder fromTerminal_;
+};
+
+// Takes the locale from the environment. Returns the conversions when its
+// character set is UTF-8; null when the bytes are to pass as they are (the
+// C locale, a GBK locale, any other), or when the C library cannot convert.
+std::unique_ptr<Utf8Terminal> utf8TerminalForLocale();
+
+}  // namespace quorvane
+
+#endif  // QUORVANE_CONSOLE_TRANSCODING_POSIX_H_
