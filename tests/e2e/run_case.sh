@@ -2,24 +2,47 @@
 # Runs the tool on one case folder and compares what it writes, byte for
 # byte, with the files written by hand beside the input.
 #
-#   run_case.sh CASE_DIR COMMAND...
+#   run_case.sh [--platform posix|windows] CASE_DIR COMMAND...
 #
 # CASE_DIR holds:
-#   input    standard input of the run
-#   stdout   expected standard output (absent: nothing)
-#   stderr   expected standard error (absent: nothing)
-#   status   expected exit status (absent: 0)
-#   env      optional KEY=VALUE lines added to the run's environment
-# The run has LC_ALL=C unless env says otherwise.
+#   input      standard input of the run
+#   stdout     expected standard output (absent: nothing)
+#   stderr     expected standard error (absent: nothing)
+#   status     expected exit status (absent: 0)
+#   env        optional KEY=VALUE lines added to the run's environment
+#   platforms  optional: "posix" or "windows", the only platform the case
+#              is for; on the other one the runner skips it with status 77
+# The run has LC_ALL=C unless env says otherwise. The expected files hold
+# LF line ends; on windows (default: posix) each LF is expected as the CR LF
+# that text mode writes for it.
 set -u
+platform=posix
+if [ "$1" = --platform ]; then
+  platform=$2
+  shift 2
+fi
 case_dir=$1
 shift
+
+if [ -f "$case_dir/platforms" ]; then
+  read -r only_on _ <"$case_dir/platforms"
+  if [ "$only_on" != "$platform" ]; then
+    echo "skipped: the case is for $only_on only"
+    exit 77
+  fi
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 expected() {  # expected FILE: the case's file, or an empty one
-  if [ -f "$case_dir/$1" ]; then cat "$case_dir/$1"; fi
+  if [ -f "$case_dir/$1" ]; then
+    if [ "$platform" = windows ]; then
+      perl -pe 's/\n/\r\n/' "$case_dir/$1"
+    else
+      cat "$case_dir/$1"
+    fi
+  fi
 }
 
 run_env=(LC_ALL=C)

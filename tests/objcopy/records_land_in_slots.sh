@@ -2,10 +2,10 @@
 # Lets GNU objcopy, an independent Intel HEX reader, read the records of one
 # run and checks that each character's bytes land at its slot's addresses.
 #
-#   records_land_in_slots.sh TOOL OBJCOPY
+#   records_land_in_slots.sh OBJCOPY COMMAND...
 set -eu
-tool=$1
-objcopy=$2
+objcopy=$1
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -28,7 +28,7 @@ for entry in "${cases[@]}"; do
   printf '%s\n%s\n' "$number" "$bytes"
 done >"$work/input"
 
-LC_ALL=C "$tool" <"$work/input" >"$work/output"
+LC_ALL=C "$@" <"$work/input" >"$work/output"
 grep '^:' "$work/output" >"$work/records.hex"
 echo ':00000001FF' >>"$work/records.hex"
 "$objcopy" -I ihex -O binary --gap-fill 0xee "$work/records.hex" "$work/image.bin"

@@ -1,0 +1,14 @@
+# The Windows build: quorvane.exe cross-compiled with MinGW-w64, its
+# end-to-end and independent-reader tests run under wine. The tests' own
+# set-up starts the wine session in build-windows/wine-prefix and their
+# clean-up ends it.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+started=$SECONDS
+cmake --workflow --preset windows
+status=$?
+# Should the clean-up not have run (an interrupted test), no wine process
+# may outlive the stage.
+WINEPREFIX="$PWD/build-windows/wine-prefix" wineserver --kill 2>/dev/null
+echo "windows stage: $((SECONDS - started)) s"
+exit $status

@@ -1,0 +1,22 @@
+# Tests only the Windows build has, and the wine session in which every
+# test of a cross-compiled build runs the tool.
+
+if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
+  get_property(tool_tests DIRECTORY PROPERTY TESTS)
+  set(session "${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_session.sh")
+  add_test(NAME wine.start COMMAND bash "${session}" start)
+  add_test(NAME wine.stop COMMAND bash "${session}" stop)
+  set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
+  set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+  set_tests_properties(${tool_tests} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 60)
+  # The prefix lives in the build tree, so a run never touches the user's
+  # own wine set-up, and a fresh build tree starts from a fresh prefix.
+  set_tests_properties(${tool_tests} wine.start wine.stop PROPERTIES
+    ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix;WINEDEBUG=-all")
+endif()
+
+# quorvane.exe must start on a bare Windows: it may import only DLLs that
+# Windows itself ships, none of the compiler's runtime.
+add_test(NAME windows.imports_only_system_dlls
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/imports_only_system_dlls.sh"
+                 "${CMAKE_OBJDUMP}" $<TARGET_FILE:quorvane>)
