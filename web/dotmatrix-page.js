@@ -256,7 +256,6 @@
     for (const id of ['char', 'font-family', 'font-size', 'threshold', 'bold']) {
       $(id).addEventListener('input', renderCharacter);
     }
-    $('font-family').addEventListener('change', renderCharacter);
   }
 
   // ---- options ----
