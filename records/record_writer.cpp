@@ -1,5 +1,6 @@
 #include "records/record_writer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,17 +34,6 @@ std::string valueTooLarge(int value) {
       .append(texts::kValueTooLargeSuffix)
       .push_back('\n');
   return line;
-}
-
-void writeBlock(Console& console, const std::vector<int>& values, int idx) {
-  std::string header;
-  header.append("\n").append(texts::kHeader).append("\n\n");
-  console.writeOut(header);
-  const int start = static_cast<int>(slotStart(idx));
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    console.writeOut(recordLine(start + static_cast<int>(i), values[i]));
-  }
-  console.writeOut("\n");
 }
 
 }  // namespace
@@ -81,11 +71,23 @@ std::string recordLine(int address, int value) {
   return std::string(line, sizeof line - 1);
 }
 
+void writeBlock(Console& console, const std::vector<int>& values, int idx) {
+  std::string header;
+  header.append("\n").append(texts::kHeader).append("\n\n");
+  console.writeOut(header);
+  const int start = static_cast<int>(slotStart(idx));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    console.writeOut(recordLine(start + static_cast<int>(i), values[i]));
+  }
+  console.writeOut("\n");
+}
+
 std::optional<std::string> refusal(const std::vector<int>& values, int idx) {
-  for (const int value : values) {
-    if (value < 0 || value > kHighestValue) {
-      return valueTooLarge(value);
-    }
+  const auto tooLarge = std::find_if(
+      values.begin(), values.end(),
+      [](int value) { return value < 0 || value > kHighestValue; });
+  if (tooLarge != values.end()) {
+    return valueTooLarge(*tooLarge);
   }
   const std::int64_t first = slotStart(idx);
   const auto count = static_cast<std::int64_t>(values.size());

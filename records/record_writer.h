@@ -25,6 +25,10 @@ std::string recordLine(int address, int value);
 // reported before an address beyond 0xFFFF.
 std::optional<std::string> refusal(const std::vector<int>& values, int idx);
 
+// The header, one record per value for slot `idx`, each its own write, and
+// the closing empty line. Expects a list that refusal() lets through.
+void writeBlock(Console& console, const std::vector<int>& values, int idx);
+
 // Asks for a character's bytes and writes their records for slot `idx`
 // (1-based; slot `idx` starts at address (idx - 1) * 8), or says on the
 // error stream why it writes none.

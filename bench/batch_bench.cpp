@@ -1,0 +1,455 @@
+// The whole-font batch: every character number from 1 to 5119, each with
+// eight random bytes, piped through the tool in one run, its output read
+// from a pipe. Beside it the floor program writes the same output one
+// write(2) a line. Prints wall times, peak resident memory and the ratio
+// tool/floor, medians of several runs taken in turns.
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/banner_settings.h"
+#include "dialogue/dialogue.h"
+#include "texts/texts.h"
+
+namespace {
+
+constexpr int kLastCharacter = 5119;
+constexpr int kBytesPerCharacter = 8;
+
+struct Batch {
+  std::string input;
+  // The output as the tool writes it, each of its writes ended by a NUL
+  // byte, which is no part of the output.
+  std::string writes;
+  std::string expected;
+};
+
+int slotOfCharacter(int number) {
+  return number <= 9 ? number : (number / 10) * 16 + number % 10 + 1;
+}
+
+// One write of the tool, ended by a NUL.
+void addWrite(std::string& writes,
+              std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) {
+    writes.append(part);
+  }
+  writes += '\0';
+}
+
+std::string record(int address, int value) {
+  const int sum = 1 + (address >> 8) + (address & 0xFF) + value;
+  char line[32];
+  static_cast<void>(std::snprintf(line, sizeof line, ":01%04x00%02x%02x\n",
+                                  address, value,
+                                  (0x100 - (sum & 0xFF)) & 0xFF));
+  return line;
+}
+
+std::string entries(const std::vector<int>& values) {
+  std::string line;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    char entry[8];
+    static_cast<void>(std::snprintf(entry, sizeof entry, "%s0x%02X",
+                                    i == 0 ? "" : ",", values[i]));
+    line += entry;
+  }
+  return line;
+}
+
+// The input and, written independently of the tool's record writer, the
+// writes it must make. A fixed seed makes every run alike.
+Batch makeBatch() {
+  namespace texts = quorvane::texts;
+  const std::string banner =
+      quorvane::banner({QUORVANE_WEB_ADDRESS, QUORVANE_EMAIL});
+  std::mt19937 random(20240611);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+  Batch batch;
+  std::string& writes = batch.writes;
+  for (int number = 1; number <= kLastCharacter; ++number) {
+    std::vector<int> values(kBytesPerCharacter);
+    std::generate(values.begin(), values.end(),
+                  [&random] { return static_cast<int>(random() & 0xFF); });
+    batch.input += std::to_string(number) + "\n" + entries(values) + "\n";
+    addWrite(writes, {banner, texts::kNumberPrompt, "\n"});
+    addWrite(writes, {"\n", texts::kBytePrompt, "\n"});
+    addWrite(writes, {"\n", texts::kHeader, "\n\n"});
+    const int first = (slotOfCharacter(number) - 1) * kBytesPerCharacter;
+    for (int i = 0; i < kBytesPerCharacter; ++i) {
+      addWrite(writes, {record(first + i, values[i])});
+    }
+    addWrite(writes, {"\n"});
+    addWrite(writes, {texts::kContinue, "\n"});
+  }
+  addWrite(writes, {banner, texts::kNumberPrompt, "\n"});
+  for (const char c : writes) {
+    if (c != '\0') {
+      batch.expected += c;
+    }
+  }
+  return batch;
+}
+
+struct Run {
+  double seconds = 0;
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class Pipe {
+ public:
+  Pipe() {
+    if (::pipe2(fds_, O_CLOEXEC) != 0) {
+      throw std::runtime_error("pipe failed");
+    }
+  }
+  ~Pipe() {
+    closeRead();
+    closeWrite();
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  [[nodiscard]] int read() const { return fds_[0]; }
+  [[nodiscard]] int write() const { return fds_[1]; }
+  void closeRead() { closeEnd(0); }
+  void closeWrite() { closeEnd(1); }
+
+ private:
+  void closeEnd(int end) {
+    if (fds_[end] >= 0) {
+      ::close(fds_[end]);
+      fds_[end] = -1;
+    }
+  }
+  int fds_[2];
+};
+
+std::vector<char*> childEnvironment(std::vector<std::string>& storage) {
+  // The tool's texts are measured as the GBK bytes they are, whatever
+  // locale the bench itself runs in.
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::strncmp(*entry, "LC_", 3) != 0 &&
+        std::strncmp(*entry, "LANG=", 5) != 0) {
+      storage.emplace_back(*entry);
+    }
+  }
+  storage.emplace_back("LC_ALL=C");
+  std::vector<char*> pointers(storage.size() + 1, nullptr);
+  std::transform(storage.begin(), storage.end(), pointers.begin(),
+                 [](std::string& entry) { return entry.data(); });
+  return pointers;
+}
+
+pid_t spawn(const std::vector<std::string>& command, Pipe& in, Pipe& out,
+            Pipe& err) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in.read(), STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out.write(), STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err.write(), STDERR_FILENO);
+  std::vector<char*> argv(command.size() + 1, nullptr);
+  std::transform(
+      command.begin(), command.end(), argv.begin(),
+      [](const std::string& word) { return const_cast<char*>(word.c_str()); });
+  std::vector<std::string> storage;
+  std::vector<char*> envp = childEnvironment(storage);
+  pid_t pid = 0;
+  const int failure =
+      posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failure != 0) {
+    throw std::runtime_error("cannot start " + command[0] + ": " +
+                             std::strerror(failure));
+  }
+  return pid;
+}
+
+bool drainInto(int fd, std::string& into) {
+  char chunk[64 * 1024];
+  const ssize_t count = ::read(fd, chunk, sizeof chunk);
+  if (count > 0) {
+    into.append(chunk, static_cast<std::size_t>(count));
+  }
+  return count > 0 || (count < 0 && errno == EINTR);
+}
+
+// Feeds `input` and collects both output streams at the same time, so
+// that no pipe fills up and stalls the child.
+void pump(const std::string& input, Pipe& in, Pipe& out, Pipe& err, Run& run) {
+  ::fcntl(in.write(), F_SETFL, O_NONBLOCK);
+  std::size_t sent = 0;
+  if (input.empty()) {
+    in.closeWrite();
+  }
+  bool outOpen = true;
+  bool errOpen = true;
+  while (outOpen || errOpen) {
+    pollfd fds[3] = {{out.read(), POLLIN, 0},
+                     {err.read(), POLLIN, 0},
+                     {in.write(), POLLOUT, 0}};
+    fds[0].fd = outOpen ? out.read() : -1;
+    fds[1].fd = errOpen ? err.read() : -1;
+    fds[2].fd = in.write();
+    if (::poll(fds, 3, -1) < 0) {
+      continue;
+    }
+    if (fds[0].revents != 0) {
+      outOpen = drainInto(out.read(), run.out);
+    }
+    if (fds[1].revents != 0) {
+      errOpen = drainInto(err.read(), run.err);
+    }
+    if ((fds[2].revents & POLLOUT) != 0) {
+      const ssize_t count =
+          ::write(in.write(), input.data() + sent, input.size() - sent);
+      if (count > 0) {
+        sent += static_cast<std::size_t>(count);
+      }
+      if (sent == input.size()) {
+        in.closeWrite();
+      }
+    } else if (fds[2].revents != 0) {
+      in.closeWrite();  // The child closed its input early.
+    }
+  }
+}
+
+Run runOnce(const std::vector<std::string>& command, const std::string& input,
+            std::size_t expectedSize) {
+  Run run;
+  run.out.reserve(expectedSize);
+  Pipe in;
+  Pipe out;
+  Pipe err;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = spawn(command, in, out, err);
+  in.closeRead();
+  out.closeWrite();
+  err.closeWrite();
+  pump(input, in, out, err, run);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  run.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+void checkOutput(const char* name, const Run& run,
+                 const std::string& expected) {
+  if (run.status != 0 || run.out != expected || !run.err.empty()) {
+    std::size_t at = 0;
+    while (at < run.out.size() && at < expected.size() &&
+           run.out[at] == expected[at]) {
+      ++at;
+    }
+    throw std::runtime_error(
+        std::string(name) + " wrote other output (status " +
+        std::to_string(run.status) + ", first difference at byte " +
+        std::to_string(at) + ", " + std::to_string(run.err.size()) +
+        " bytes on standard error)");
+  }
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle]
+                                : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Options {
+  std::string tool = QUORVANE_TOOL;
+  std::string floor = QUORVANE_FLOOR;
+  int runs = 11;
+  // Only checks that all three write the expected output; times nothing.
+  bool checkOnly = false;
+};
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--runs" && i + 1 < argc) {
+      options.runs = static_cast<int>(
+          std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 1000L));
+    } else if (word == "--check") {
+      options.checkOnly = true;
+    } else if (word == "--tool" && i + 1 < argc) {
+      options.tool = argv[++i];
+    } else if (word == "--floor" && i + 1 < argc) {
+      options.floor = argv[++i];
+    } else {
+      throw std::runtime_error(
+          "usage: quorvane_batch_bench [--runs N | --check] [--tool PATH] "
+          "[--floor PATH]");
+    }
+  }
+  return options;
+}
+
+// A file in the temporary directory, gone with the object.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& text) {
+    const char* directory = std::getenv("TMPDIR");
+    path_ = std::string(directory != nullptr ? directory : "/tmp") +
+            "/quorvane-bench-XXXXXX";
+    const int fd = ::mkstemp(path_.data());
+    const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) ==
+                                        static_cast<ssize_t>(text.size());
+    if (fd >= 0) {
+      ::close(fd);
+    }
+    if (!written) {
+      throw std::runtime_error("cannot write " + path_);
+    }
+  }
+  ~TemporaryFile() { ::unlink(path_.c_str()); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  [[nodiscard]] const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Peak resident memory as /usr/bin/time reports it. The rusage of a child
+// that this process starts would not do: a child carries the peak of the
+// memory it was copied from until its exec, and this process holds the
+// whole batch twice over.
+long peakKiB(const std::vector<std::string>& command, const std::string& input,
+             const std::string& expected) {
+  const TemporaryFile report("");
+  std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o",
+                                    report.path()};
+  timed.insert(timed.end(), command.begin(), command.end());
+  const Run run = runOnce(timed, input, expected.size());
+  checkOutput(command[0].c_str(), run, expected);
+  std::ifstream file(report.path());
+  long kib = -1;
+  if (!(file >> kib) || kib < 0) {
+    throw std::runtime_error("/usr/bin/time gave no peak memory");
+  }
+  return kib;
+}
+
+struct Contender {
+  const char* name;
+  std::vector<std::string> command;
+  std::vector<double> milliseconds;
+};
+
+void printTimes(const Contender& contender) {
+  const auto [low, high] = std::minmax_element(contender.milliseconds.begin(),
+                                               contender.milliseconds.end());
+  std::printf("  %-26s %8.2f ms  (min %.2f, max %.2f)\n", contender.name,
+              median(contender.milliseconds), *low, *high);
+}
+
+int runBench(const Options& options) {
+  const Batch batch = makeBatch();
+  const TemporaryFile expectedFile(batch.expected);
+  const TemporaryFile writesFile(batch.writes);
+  std::vector<Contender> contenders = {
+      {"tool", {options.tool}, {}},
+      {"floor, a write a line", {options.floor, expectedFile.path()}, {}},
+      {"floor, the tool's writes",
+       {options.floor, "--writes", writesFile.path()},
+       {}}};
+
+  // A first run of each, unmeasured, checks the output and warms the caches.
+  for (const Contender& contender : contenders) {
+    checkOutput(contender.name,
+                runOnce(contender.command, batch.input, batch.expected.size()),
+                batch.expected);
+  }
+  if (options.checkOnly) {
+    std::printf(
+        "Whole-font batch: the tool and both floors wrote the %zu "
+        "expected bytes\n",
+        batch.expected.size());
+    return 0;
+  }
+  // Taken in turns, so that a busy spell of the machine falls on all alike.
+  std::vector<double> lineRatios;
+  std::vector<double> writeRatios;
+  for (int i = 0; i < options.runs; ++i) {
+    double seconds[3] = {};
+    for (std::size_t c = 0; c < contenders.size(); ++c) {
+      const Run run =
+          runOnce(contenders[c].command, batch.input, batch.expected.size());
+      checkOutput(contenders[c].name, run, batch.expected);
+      seconds[c] = run.seconds;
+      contenders[c].milliseconds.push_back(run.seconds * 1e3);
+    }
+    lineRatios.push_back(seconds[0] / seconds[1]);
+    writeRatios.push_back(seconds[0] / seconds[2]);
+  }
+  long batchPeak = 0;
+  for (int i = 0; i < 3; ++i) {
+    batchPeak = std::max(
+        batchPeak, peakKiB(contenders[0].command, batch.input, batch.expected));
+  }
+  const std::string idleOutput =
+      quorvane::banner({QUORVANE_WEB_ADDRESS, QUORVANE_EMAIL}) +
+      std::string(quorvane::texts::kNumberPrompt) + "\n";
+  const long idlePeak = peakKiB(contenders[0].command, "", idleOutput);
+  const long truePeak = peakKiB({"/bin/true"}, "", "");
+
+  std::printf(
+      "Whole-font batch: characters 1 to %d, %d random bytes each, "
+      "output to a pipe\n",
+      kLastCharacter, kBytesPerCharacter);
+  std::printf(
+      "  %zu bytes in, %zu bytes out, the same from all three; "
+      "medians of %d runs\n",
+      batch.input.size(), batch.expected.size(), options.runs);
+  for (const Contender& contender : contenders) {
+    printTimes(contender);
+  }
+  std::printf(
+      "  ratio tool/floor:                 %.3f  (target at most "
+      "1.3)\n",
+      median(lineRatios));
+  std::printf("  ratio tool/floor with its writes: %.3f\n",
+              median(writeRatios));
+  std::printf(
+      "  peak RSS of the tool: %ld KiB on the batch (target at most "
+      "4096 KiB), %ld KiB on empty input; /bin/true: %ld KiB\n",
+      batchPeak, idlePeak, truePeak);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return runBench(parseOptions(argc, argv));
+  } catch (const std::exception& error) {
+    static_cast<void>(
+        std::fprintf(stderr, "quorvane_batch_bench: %s\n", error.what()));
+    return 1;
+  }
+}

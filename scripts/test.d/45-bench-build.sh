@@ -1,0 +1,7 @@
+# The Release build with the benchmarks: builds them and checks, without
+# timing anything, that the tool and the floor write the whole-font batch's
+# expected output byte for byte.
+set -euo pipefail
+cmake --preset release
+cmake --build --preset release
+build-release/bench/quorvane_batch_bench --check
