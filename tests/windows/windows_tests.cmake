@@ -1,6 +1,10 @@
 # Tests only the Windows build has, and the wine session in which every
 # test of a cross-compiled build runs the tool.
 
+# Failing standard streams end the run with a message, as on POSIX.
+add_test(NAME windows.stream_failures_end_the_run
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/stream_failures.sh" ${tool})
+
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   get_property(tool_tests DIRECTORY PROPERTY TESTS)
   set(session "${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_session.sh")

@@ -17,6 +17,10 @@ set -eu
 case $1 in
   start)
     mkdir -p "$WINEPREFIX"
+    # A server left over from an interrupted run may hold another run's
+    # pipes; this session starts its own.
+    wineserver --kill </dev/null >/dev/null 2>&1 || true
+    wineserver --wait </dev/null >/dev/null 2>&1 || true
     wineserver --persistent </dev/null >/dev/null 2>&1
     wineboot --init </dev/null >/dev/null 2>&1
     ;;
