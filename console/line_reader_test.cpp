@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ std::vector<std::string> linesOf(const std::string& input, std::size_t chunk) {
   LineReader reader(
       [&](char* buffer, std::size_t size) {
         const std::size_t count = std::min({size, chunk, input.size() - pos});
-        std::memcpy(buffer, input.data() + pos, count);
+        std::copy_n(input.data() + pos, count, buffer);
         pos += count;
         return count;
       },
@@ -33,7 +32,7 @@ std::vector<std::string> linesOf(const std::string& input, std::size_t chunk) {
 using Lines = std::vector<std::string>;
 
 TEST(LineReader, SplitsLinesAndDropsTheirEnds) {
-  struct Case {
+  const struct Case {
     std::string input;
     Lines lines;
   } cases[] = {

@@ -1,6 +1,8 @@
 #include "records/byte_entry.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "texts/texts.h"
@@ -26,11 +28,8 @@ int hexDigitValue(char c) {
 
 void removeSpaces(std::string_view piece, std::string& entry) {
   entry.clear();
-  for (const char c : piece) {
-    if (c != ' ') {
-      entry.push_back(c);
-    }
-  }
+  std::copy_if(piece.begin(), piece.end(), std::back_inserter(entry),
+               [](char c) { return c != ' '; });
 }
 
 void reportFailure(Console& console, std::string_view entry,

@@ -13,7 +13,7 @@ namespace {
 using Values = std::vector<int>;
 
 TEST(HexEntryValue, ReadsDigitsAfterThePrefix) {
-  struct Case {
+  const struct Case {
     const char* entry;
     std::optional<int> value;
   } cases[] = {

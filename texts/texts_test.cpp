@@ -12,7 +12,10 @@ namespace {
 // The C library's own GBK encoding of a UTF-8 text.
 std::string toGbk(std::string_view utf8) {
   iconv_t converter = iconv_open("GBK", "UTF-8");
-  EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));
+  // iconv_open's failure value is (iconv_t)-1.
+  EXPECT_NE(
+      converter,
+      reinterpret_cast<iconv_t>(-1));  // NOLINT(performance-no-int-to-ptr)
   std::string in(utf8);
   std::string out(in.size() * 2, '\0');
   char* inPtr = in.data();

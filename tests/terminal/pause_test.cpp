@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 #include <utmp.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 namespace {
@@ -47,7 +47,7 @@ class TerminalSession {
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  void type(const std::string& keys) {
+  void type(const std::string& keys) const {
     ASSERT_EQ(::write(master_, keys.data(), keys.size()),
               static_cast<ssize_t>(keys.size()));
   }
@@ -84,7 +84,7 @@ class TerminalSession {
     return since;
   }
 
-  struct termios modes() const {
+  [[nodiscard]] struct termios modes() const {
     struct termios t {};
     EXPECT_EQ(tcgetattr(slave_, &t), 0);
     return t;
