@@ -1,0 +1,25 @@
+# The libFuzzer targets: each replays its committed corpus, findings
+# included, then fuzzes for a bounded time. Any finding fails the stage;
+# the input that caused it is kept under build-fuzz/findings/.
+set -euo pipefail
+seconds=${QUORVANE_FUZZ_SECONDS:-60}
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+
+mkdir -p build-fuzz/findings
+failed=0
+for target in byte_entry dialogue; do
+  echo "--- ${target}_fuzzer for ${seconds}s"
+  # New inputs go to a scratch directory; the committed corpus only seeds.
+  scratch=$(mktemp -d)
+  if ! "build-fuzz/fuzz/${target}_fuzzer" "$scratch" "fuzz/corpus/$target" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -dict=fuzz/quorvane.dict -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/findings/${target}-"; then
+    echo "${target}_fuzzer: finding kept in build-fuzz/findings/"
+    failed=1
+  fi
+  rm -rf "$scratch"
+done
+exit $failed
