@@ -285,6 +285,8 @@ struct Options {
   int runs = 11;
   // Only checks that all three write the expected output; times nothing.
   bool checkOnly = false;
+  // Only prints the batch's input, for profiling the tool by hand.
+  bool printInput = false;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -294,6 +296,8 @@ Options parseOptions(int argc, char** argv) {
     if (word == "--runs" && i + 1 < argc) {
       options.runs = static_cast<int>(
           std::clamp(std::strtol(argv[++i], nullptr, 10), 1L, 1000L));
+    } else if (word == "--print-input") {
+      options.printInput = true;
     } else if (word == "--check") {
       options.checkOnly = true;
     } else if (word == "--tool" && i + 1 < argc) {
@@ -302,8 +306,8 @@ Options parseOptions(int argc, char** argv) {
       options.floor = argv[++i];
     } else {
       throw std::runtime_error(
-          "usage: quorvane_batch_bench [--runs N | --check] [--tool PATH] "
-          "[--floor PATH]");
+          "usage: quorvane_batch_bench [--runs N | --check | --print-input] "
+          "[--tool PATH] [--floor PATH]");
     }
   }
   return options;
@@ -370,6 +374,12 @@ void printTimes(const Contender& contender) {
 
 int runBench(const Options& options) {
   const Batch batch = makeBatch();
+  if (options.printInput) {
+    return std::fwrite(batch.input.data(), 1, batch.input.size(), stdout) ==
+                   batch.input.size()
+               ? 0
+               : 1;
+  }
   const TemporaryFile expectedFile(batch.expected);
   const TemporaryFile writesFile(batch.writes);
   std::vector<Contender> contenders = {
