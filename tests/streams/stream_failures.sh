@@ -48,6 +48,13 @@ status=$?
 expect_status 1
 expect_stderr output_failure
 
+case_name="records to a full disk, under a UTF-8 locale"
+LC_ALL=C.UTF-8 timeout 20 "$tool" <"$work/records" >/dev/full 2>"$work/stderr"
+status=$?
+expect_status 1
+printf '输出写入失败。\n' >"$work/output_failure_utf8"
+expect_stderr output_failure_utf8
+
 case_name="both streams to a full disk"
 run <"$work/records" >/dev/full 2>/dev/full
 status=$?
