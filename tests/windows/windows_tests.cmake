@@ -5,6 +5,10 @@
 add_test(NAME windows.stream_failures_end_the_run
          COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/stream_failures.sh" ${tool})
 
+# At a console the pause waits for a key.
+add_test(NAME windows.console_pause_waits_for_a_key
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/console_pause.sh" ${tool})
+
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   get_property(tool_tests DIRECTORY PROPERTY TESTS)
   set(session "${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_session.sh")
