@@ -1,9 +1,10 @@
+#!/usr/bin/env bash
 # The Windows build: quorvane.exe cross-compiled with MinGW-w64, its
 # end-to-end and independent-reader tests run under wine. The tests' own
 # set-up starts the wine session in build-windows/wine-prefix and their
 # clean-up ends it.
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 started=$SECONDS
 cmake --workflow --preset windows
 status=$?
