@@ -4,6 +4,7 @@
 // write(2) a line. Prints wall times, peak resident memory and the ratio
 // tool/floor, medians of several runs taken in turns.
 #include <fcntl.h>
+#include <iconv.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -143,24 +145,24 @@ class Pipe {
   int fds_[2];
 };
 
-std::vector<char*> childEnvironment(std::vector<std::string>& storage) {
-  // The tool's texts are measured as the GBK bytes they are, whatever
-  // locale the bench itself runs in.
+// The locale is the benchmark's choice, not that of whoever runs it.
+std::vector<char*> childEnvironment(std::vector<std::string>& storage,
+                                    const std::string& locale) {
   for (char** entry = environ; *entry != nullptr; ++entry) {
     if (std::strncmp(*entry, "LC_", 3) != 0 &&
         std::strncmp(*entry, "LANG=", 5) != 0) {
       storage.emplace_back(*entry);
     }
   }
-  storage.emplace_back("LC_ALL=C");
+  storage.push_back("LC_ALL=" + locale);
   std::vector<char*> pointers(storage.size() + 1, nullptr);
   std::transform(storage.begin(), storage.end(), pointers.begin(),
                  [](std::string& entry) { return entry.data(); });
   return pointers;
 }
 
-pid_t spawn(const std::vector<std::string>& command, Pipe& in, Pipe& out,
-            Pipe& err) {
+pid_t spawn(const std::vector<std::string>& command, const std::string& locale,
+            Pipe& in, Pipe& out, Pipe& err) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.read(), STDIN_FILENO);
@@ -171,7 +173,7 @@ pid_t spawn(const std::vector<std::string>& command, Pipe& in, Pipe& out,
       command.begin(), command.end(), argv.begin(),
       [](const std::string& word) { return const_cast<char*>(word.c_str()); });
   std::vector<std::string> storage;
-  std::vector<char*> envp = childEnvironment(storage);
+  std::vector<char*> envp = childEnvironment(storage, locale);
   pid_t pid = 0;
   const int failure =
       posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -233,15 +235,15 @@ void pump(const std::string& input, Pipe& in, Pipe& out, Pipe& err, Run& run) {
   }
 }
 
-Run runOnce(const std::vector<std::string>& command, const std::string& input,
-            std::size_t expectedSize) {
+Run runOnce(const std::vector<std::string>& command, const std::string& locale,
+            const std::string& input, std::size_t expectedSize) {
   Run run;
   run.out.reserve(expectedSize);
   Pipe in;
   Pipe out;
   Pipe err;
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = spawn(command, in, out, err);
+  const pid_t pid = spawn(command, locale, in, out, err);
   in.closeRead();
   out.closeWrite();
   err.closeWrite();
@@ -343,13 +345,13 @@ class TemporaryFile {
 // that this process starts would not do: a child carries the peak of the
 // memory it was copied from until its exec, and this process holds the
 // whole batch twice over.
-long peakKiB(const std::vector<std::string>& command, const std::string& input,
-             const std::string& expected) {
+long peakKiB(const std::vector<std::string>& command, const std::string& locale,
+             const std::string& input, const std::string& expected) {
   const TemporaryFile report("");
   std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o",
                                     report.path()};
   timed.insert(timed.end(), command.begin(), command.end());
-  const Run run = runOnce(timed, input, expected.size());
+  const Run run = runOnce(timed, locale, input, expected.size());
   checkOutput(command[0].c_str(), run, expected);
   std::ifstream file(report.path());
   long kib = -1;
@@ -362,15 +364,60 @@ long peakKiB(const std::vector<std::string>& command, const std::string& input,
 struct Contender {
   const char* name;
   std::vector<std::string> command;
+  std::string locale;
+  const std::string* expected;
   std::vector<double> milliseconds;
 };
 
 void printTimes(const Contender& contender) {
   const auto [low, high] = std::minmax_element(contender.milliseconds.begin(),
                                                contender.milliseconds.end());
-  std::printf("  %-26s %8.2f ms  (min %.2f, max %.2f)\n", contender.name,
+  std::printf("  %-34s %8.2f ms  (min %.2f, max %.2f)\n", contender.name,
               median(contender.milliseconds), *low, *high);
 }
+
+// The GBK text in UTF-8, by the C library's converter: what the tool must
+// write under a UTF-8 locale.
+std::string gbkToUtf8(const std::string& gbk) {
+  iconv_t converter = ::iconv_open("UTF-8", "GBK");
+  // iconv_open's own way of saying it failed.
+  if (converter ==
+      reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+    throw std::runtime_error("iconv cannot convert GBK to UTF-8");
+  }
+  std::string utf8(gbk.size() * 2, '\0');
+  std::string in = gbk;
+  char* inNext = in.data();
+  std::size_t inLeft = in.size();
+  char* outNext = utf8.data();
+  std::size_t outLeft = utf8.size();
+  const std::size_t result =
+      ::iconv(converter, &inNext, &inLeft, &outNext, &outLeft);
+  ::iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1) || inLeft != 0) {
+    throw std::runtime_error("the expected output is not GBK");
+  }
+  utf8.resize(utf8.size() - outLeft);
+  return utf8;
+}
+
+constexpr const char* kUtf8Locale = "C.UTF-8";
+
+bool haveUtf8Locale() {
+  const locale_t locale = ::newlocale(LC_ALL_MASK, kUtf8Locale, nullptr);
+  if (locale == nullptr) {
+    return false;
+  }
+  ::freelocale(locale);
+  return true;
+}
+
+struct Ratio {
+  const char* name;
+  std::size_t tool;
+  std::size_t floor;
+  std::vector<double> values;
+};
 
 int runBench(const Options& options) {
   const Batch batch = makeBatch();
@@ -380,75 +427,102 @@ int runBench(const Options& options) {
                ? 0
                : 1;
   }
+  const bool utf8 = haveUtf8Locale();
+  const std::string expectedUtf8 = utf8 ? gbkToUtf8(batch.expected) : "";
   const TemporaryFile expectedFile(batch.expected);
   const TemporaryFile writesFile(batch.writes);
+  const TemporaryFile expectedUtf8File(expectedUtf8);
   std::vector<Contender> contenders = {
-      {"tool", {options.tool}, {}},
-      {"floor, a write a line", {options.floor, expectedFile.path()}, {}},
+      {"tool", {options.tool}, "C", &batch.expected, {}},
+      {"floor, a write a line",
+       {options.floor, expectedFile.path()},
+       "C",
+       &batch.expected,
+       {}},
       {"floor, the tool's writes",
        {options.floor, "--writes", writesFile.path()},
+       "C",
+       &batch.expected,
        {}}};
+  std::vector<Ratio> ratios = {
+      {"ratio tool/floor (target at most 1.3)", 0, 1, {}},
+      {"ratio tool/floor with its writes", 0, 2, {}}};
+  if (utf8) {
+    contenders.push_back(
+        {"tool, UTF-8 locale", {options.tool}, kUtf8Locale, &expectedUtf8, {}});
+    contenders.push_back({"floor, UTF-8 text, a write a line",
+                          {options.floor, expectedUtf8File.path()},
+                          kUtf8Locale,
+                          &expectedUtf8,
+                          {}});
+    ratios.push_back({"ratio tool/floor in UTF-8", 3, 4, {}});
+  }
 
   // A first run of each, unmeasured, checks the output and warms the caches.
   for (const Contender& contender : contenders) {
     checkOutput(contender.name,
-                runOnce(contender.command, batch.input, batch.expected.size()),
-                batch.expected);
+                runOnce(contender.command, contender.locale, batch.input,
+                        contender.expected->size()),
+                *contender.expected);
   }
   if (options.checkOnly) {
     std::printf(
-        "Whole-font batch: the tool and both floors wrote the %zu "
-        "expected bytes\n",
-        batch.expected.size());
+        "Whole-font batch: the tool and the floors wrote the %zu "
+        "expected bytes%s\n",
+        batch.expected.size(),
+        utf8 ? ", and their UTF-8 form under a UTF-8 locale" : "");
     return 0;
   }
   // Taken in turns, so that a busy spell of the machine falls on all alike.
-  std::vector<double> lineRatios;
-  std::vector<double> writeRatios;
   for (int i = 0; i < options.runs; ++i) {
-    double seconds[3] = {};
-    for (std::size_t c = 0; c < contenders.size(); ++c) {
-      const Run run =
-          runOnce(contenders[c].command, batch.input, batch.expected.size());
-      checkOutput(contenders[c].name, run, batch.expected);
-      seconds[c] = run.seconds;
-      contenders[c].milliseconds.push_back(run.seconds * 1e3);
+    std::vector<double> seconds;
+    for (Contender& contender : contenders) {
+      const Run run = runOnce(contender.command, contender.locale, batch.input,
+                              contender.expected->size());
+      checkOutput(contender.name, run, *contender.expected);
+      seconds.push_back(run.seconds);
+      contender.milliseconds.push_back(run.seconds * 1e3);
     }
-    lineRatios.push_back(seconds[0] / seconds[1]);
-    writeRatios.push_back(seconds[0] / seconds[2]);
+    for (Ratio& ratio : ratios) {
+      ratio.values.push_back(seconds[ratio.tool] / seconds[ratio.floor]);
+    }
   }
+  const Contender& tool = contenders[0];
   long batchPeak = 0;
   for (int i = 0; i < 3; ++i) {
     batchPeak = std::max(
-        batchPeak, peakKiB(contenders[0].command, batch.input, batch.expected));
+        batchPeak, peakKiB(tool.command, "C", batch.input, batch.expected));
   }
   const std::string idleOutput =
       quorvane::banner({QUORVANE_WEB_ADDRESS, QUORVANE_EMAIL}) +
       std::string(quorvane::texts::kNumberPrompt) + "\n";
-  const long idlePeak = peakKiB(contenders[0].command, "", idleOutput);
-  const long truePeak = peakKiB({"/bin/true"}, "", "");
+  const long idlePeak = peakKiB(tool.command, "C", "", idleOutput);
+  const long truePeak = peakKiB({"/bin/true"}, "C", "", "");
+  const long utf8Peak =
+      utf8 ? peakKiB(tool.command, kUtf8Locale, batch.input, expectedUtf8) : 0;
 
   std::printf(
       "Whole-font batch: characters 1 to %d, %d random bytes each, "
       "output to a pipe\n",
       kLastCharacter, kBytesPerCharacter);
   std::printf(
-      "  %zu bytes in, %zu bytes out, the same from all three; "
-      "medians of %d runs\n",
-      batch.input.size(), batch.expected.size(), options.runs);
+      "  %zu bytes in, %zu bytes out (GBK; %zu in UTF-8); medians of %d "
+      "runs\n",
+      batch.input.size(), batch.expected.size(), expectedUtf8.size(),
+      options.runs);
   for (const Contender& contender : contenders) {
     printTimes(contender);
   }
-  std::printf(
-      "  ratio tool/floor:                 %.3f  (target at most "
-      "1.3)\n",
-      median(lineRatios));
-  std::printf("  ratio tool/floor with its writes: %.3f\n",
-              median(writeRatios));
-  std::printf(
-      "  peak RSS of the tool: %ld KiB on the batch (target at most "
-      "4096 KiB), %ld KiB on empty input; /bin/true: %ld KiB\n",
-      batchPeak, idlePeak, truePeak);
+  for (const Ratio& ratio : ratios) {
+    std::printf("  %-43s %.3f\n", ratio.name, median(ratio.values));
+  }
+  std::printf("Peak resident memory of the tool (target at most 4096 KiB)\n");
+  std::printf("  the batch:                  %6ld KiB\n", batchPeak);
+  if (utf8) {
+    std::printf("  the batch, UTF-8 locale:    %6ld KiB\n", utf8Peak);
+  }
+  std::printf("  empty input:                %6ld KiB\n", idlePeak);
+  std::printf("  /bin/true, for comparison:  %6ld KiB\n", truePeak);
   return 0;
 }
 
