@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -174,9 +175,19 @@ pid_t spawn(const std::vector<std::string>& command, const std::string& locale,
       [](const std::string& word) { return const_cast<char*>(word.c_str()); });
   std::vector<std::string> storage;
   std::vector<char*> envp = childEnvironment(storage, locale);
+  // This process ignores SIGPIPE; the child gets it back as it would
+  // from a shell.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
-  const int failure =
-      posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int failure = posix_spawn(&pid, argv[0], &actions, &attributes,
+                                  argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (failure != 0) {
     throw std::runtime_error("cannot start " + command[0] + ": " +
@@ -212,7 +223,10 @@ void pump(const std::string& input, Pipe& in, Pipe& out, Pipe& err, Run& run) {
     fds[1].fd = errOpen ? err.read() : -1;
     fds[2].fd = in.write();
     if (::poll(fds, 3, -1) < 0) {
-      continue;
+      if (errno == EINTR) {
+        continue;
+      }
+      throw std::runtime_error("poll failed");
     }
     if (fds[0].revents != 0) {
       outOpen = drainInto(out.read(), run.out);
@@ -226,7 +240,9 @@ void pump(const std::string& input, Pipe& in, Pipe& out, Pipe& err, Run& run) {
       if (count > 0) {
         sent += static_cast<std::size_t>(count);
       }
-      if (sent == input.size()) {
+      // EPIPE: the child ended without reading all of its input.
+      if (sent == input.size() ||
+          (count < 0 && errno != EAGAIN && errno != EINTR)) {
         in.closeWrite();
       }
     } else if (fds[2].revents != 0) {
@@ -529,6 +545,8 @@ int runBench(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A child that ends early must not end the benchmark with it.
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
   try {
     return runBench(parseOptions(argc, argv));
   } catch (const std::exception& error) {
