@@ -64,7 +64,7 @@ for stream in stdout stderr; do
     failed=1
   fi
 done
-expected_status=$(expected status)
+expected_status=$(cat "$case_dir/status" 2>/dev/null)
 if [ "$status" != "${expected_status:-0}" ]; then
   echo "exit status: expected ${expected_status:-0}, got $status"
   failed=1
