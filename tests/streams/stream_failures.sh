@@ -2,18 +2,27 @@
 # Runs the tool where its standard streams fail: a full disk, a closed
 # stream, a directory as input, a reader that goes away. The tool must end
 # each such run at once, with 输出写入失败。 or 输入读取失败。 on standard
-# error while it still takes text, and a non-zero status; a closed pipe
-# ends it by SIGPIPE as it ends any POSIX tool.
+# error while it still takes text, and a non-zero status. On POSIX a closed
+# pipe ends it by SIGPIPE as it ends any POSIX tool; Windows has no SIGPIPE,
+# so there a reader that goes away is a failed write like any other.
 #
-#   stream_failures.sh TOOL
+#   stream_failures.sh [--platform posix|windows] COMMAND...
 set -u
-tool=$1
+platform=posix
+if [ "$1" = --platform ]; then
+  platform=$2
+  shift 2
+fi
+tool=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C
+# Text mode on Windows writes every line end as CR LF.
+line_end='\n'
+[ "$platform" = windows ] && line_end='\r\n'
 
 # The expected texts come from iconv, not from the tool's own tables.
-gbk() { printf '%s\n' "$1" | iconv -f UTF-8 -t GBK; }
+gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK && printf "$line_end"; }
 gbk '输出写入失败。' >"$work/output_failure"
 gbk '输入读取失败。' >"$work/input_failure"
 gbk '请输入当前的字序号 :' >"$work/number_prompt"
@@ -40,7 +49,7 @@ expect_stderr() {
 }
 # Bounds each run, so that a tool that loops on a failed stream fails
 # the test instead of hanging it.
-run() { timeout 20 "$tool" "$@"; }
+run() { timeout 20 "${tool[@]}"; }
 
 case_name="records to a full disk"
 run <"$work/records" >/dev/full 2>"$work/stderr"
@@ -48,12 +57,14 @@ status=$?
 expect_status 1
 expect_stderr output_failure
 
-case_name="records to a full disk, under a UTF-8 locale"
-LC_ALL=C.UTF-8 timeout 20 "$tool" <"$work/records" >/dev/full 2>"$work/stderr"
-status=$?
-expect_status 1
-printf '输出写入失败。\n' >"$work/output_failure_utf8"
-expect_stderr output_failure_utf8
+if [ "$platform" = posix ]; then
+  case_name="records to a full disk, under a UTF-8 locale"
+  LC_ALL=C.UTF-8 run <"$work/records" >/dev/full 2>"$work/stderr"
+  status=$?
+  expect_status 1
+  printf '输出写入失败。\n' >"$work/output_failure_utf8"
+  expect_stderr output_failure_utf8
+fi
 
 case_name="both streams to a full disk"
 run <"$work/records" >/dev/full 2>/dev/full
@@ -79,7 +90,8 @@ case_name="a full error stream that is never needed"
 run <"$work/records" >"$work/stdout" 2>/dev/full
 status=$?
 expect_status 0
-grep -qx ':0100010002fc' "$work/stdout" || fail "the second record is missing"
+tr -d '\r' <"$work/stdout" | grep -qx ':0100010002fc' ||
+  fail "the second record is missing"
 
 case_name="a directory as standard input"
 run <"$work" >"$work/stdout" 2>"$work/stderr"
@@ -91,20 +103,28 @@ prompts=$(grep -cF -f "$work/number_prompt" "$work/stdout")
 tail -c "$(stat -c %s "$work/number_prompt")" "$work/stdout" |
   cmp -s - "$work/number_prompt" || fail "standard output does not end with the number prompt"
 
-case_name="a closed pipe"
-run <"$work/many_cycles" 2>"$work/stderr" | head -c 1 >/dev/null
-status=${PIPESTATUS[0]}
-expect_status $((128 + 13))  # killed by SIGPIPE
-expect_stderr nothing
-
-case_name="a closed pipe with SIGPIPE ignored"
-(
-  trap '' PIPE
+if [ "$platform" = windows ]; then
+  case_name="a reader that goes away"
   run <"$work/many_cycles" 2>"$work/stderr" | head -c 1 >/dev/null
-  exit "${PIPESTATUS[0]}"
-)
-status=$?
-expect_status 1
-expect_stderr output_failure
+  status=${PIPESTATUS[0]}
+  expect_status 1
+  expect_stderr output_failure
+else
+  case_name="a closed pipe"
+  run <"$work/many_cycles" 2>"$work/stderr" | head -c 1 >/dev/null
+  status=${PIPESTATUS[0]}
+  expect_status $((128 + 13))  # killed by SIGPIPE
+  expect_stderr nothing
+
+  case_name="a closed pipe with SIGPIPE ignored"
+  (
+    trap '' PIPE
+    run <"$work/many_cycles" 2>"$work/stderr" | head -c 1 >/dev/null
+    exit "${PIPESTATUS[0]}"
+  )
+  status=$?
+  expect_status 1
+  expect_stderr output_failure
+fi
 
 exit $failed

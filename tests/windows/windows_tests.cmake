@@ -3,7 +3,8 @@
 
 # Failing standard streams end the run with a message, as on POSIX.
 add_test(NAME windows.stream_failures_end_the_run
-         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/stream_failures.sh" ${tool})
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/streams/stream_failures.sh"
+                 --platform windows ${tool})
 
 # At a console the pause waits for a key.
 add_test(NAME windows.console_pause_waits_for_a_key
