@@ -2,7 +2,16 @@
 # Runs the tool on one case folder and compares what it writes, byte for
 # byte, with the files written by hand beside the input.
 #
-#   run_case.sh [--platform posix|windows] CASE_DIR COMMAND...
+#   run_case.sh [--platform posix|windows] [--web-address A] [--email E]
+#               CASE_DIR COMMAND...
+#
+# --web-address and --email are the banner settings the tool was built with
+# (the build's QUORVANE_WEB_ADDRESS and QUORVANE_EMAIL); an installed tool
+# is checked by giving its settings here. They fill the placeholders
+# @WEB_ADDRESS@ and @EMAIL@ of the expected files: a line that holds one is
+# written centred in 80 columns as if the placeholder were the value, and
+# the runner centres it again for the value's length, so the same files
+# hold for any settings and for the GBK and the UTF-8 cases alike.
 #
 # CASE_DIR holds:
 #   input      standard input of the run
@@ -17,10 +26,16 @@
 # that text mode writes for it.
 set -u
 platform=posix
-if [ "$1" = --platform ]; then
-  platform=$2
+unset web_address email
+while [ $# -gt 0 ]; do
+  case $1 in
+    --platform) platform=$2 ;;
+    --web-address) web_address=$2 ;;
+    --email) email=$2 ;;
+    *) break ;;
+  esac
   shift 2
-fi
+done
 case_dir=$1
 shift
 
@@ -35,12 +50,41 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+if [ -z "${web_address+set}" ] || [ -z "${email+set}" ]; then
+  for stream in stdout stderr; do
+    if [ -f "$case_dir/$stream" ] &&
+      grep -q '@WEB_ADDRESS@\|@EMAIL@' "$case_dir/$stream"; then
+      echo "$case_dir/$stream shows the banner: give --web-address and --email"
+      exit 1
+    fi
+  done
+fi
+
+# with_settings FILE: the file with the banner settings in its placeholders.
+with_settings() {
+  WEB_ADDRESS=${web_address-} EMAIL=${email-} perl -pe '
+    BEGIN { %value = ("\@WEB_ADDRESS\@" => $ENV{WEB_ADDRESS},
+                      "\@EMAIL\@" => $ENV{EMAIL}); }
+    if (/\@(WEB_ADDRESS|EMAIL)\@/) {
+      chomp;
+      my ($left, $text, $right) = /^( *)(.*?)( *)$/;
+      my $width = 80 - length($left) - length($right);
+      for my $placeholder (keys %value) {
+        my $count = $text =~ s/\Q$placeholder\E/$value{$placeholder}/g;
+        $width += $count * (length($value{$placeholder}) - length($placeholder));
+      }
+      my $fill = $width < 80 ? 80 - $width : 0;
+      my $before = int($fill / 2);
+      $_ = " " x $before . $text . " " x ($fill - $before) . "\n";
+    }' "$1"
+}
+
 expected() {  # expected FILE: the case's file, or an empty one
   if [ -f "$case_dir/$1" ]; then
     if [ "$platform" = windows ]; then
-      perl -pe 's/\n/\r\n/' "$case_dir/$1"
+      with_settings "$case_dir/$1" | perl -pe 's/\n/\r\n/'
     else
-      cat "$case_dir/$1"
+      with_settings "$case_dir/$1"
     fi
   fi
 }

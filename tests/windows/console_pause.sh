@@ -4,8 +4,12 @@
 # command processor's pause must wait for a key before the next banner.
 # Under LC_ALL=C the pause speaks English, which the test looks for.
 #
-#   console_pause.sh COMMAND...
+#   console_pause.sh EMAIL COMMAND...
+#
+# EMAIL is the build's banner e-mail, the banner's last line.
 set -u
+email=$1
+shift
 work=$(mktemp -d)
 keys="$work/keys"
 screen="$work/screen"
@@ -40,7 +44,7 @@ wait_for() {
 # Keys typed before the console reads would be lost: each line waits for
 # the prompt's line to be there first (the banner's last line, then the
 # echo of the number).
-wait_for 'maker@example.com' 1
+wait_for "$email" 1
 sleep 1
 printf '1\r' >&3
 wait_for '^1' 1

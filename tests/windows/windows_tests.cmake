@@ -8,7 +8,8 @@ add_test(NAME windows.stream_failures_end_the_run
 
 # At a console the pause waits for a key.
 add_test(NAME windows.console_pause_waits_for_a_key
-         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/console_pause.sh" ${tool})
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/console_pause.sh"
+                 "${QUORVANE_EMAIL}" ${tool})
 
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   get_property(tool_tests DIRECTORY PROPERTY TESTS)
