@@ -20,7 +20,8 @@
 #   status     expected exit status (absent: 0)
 #   env        optional KEY=VALUE lines added to the run's environment
 #   platforms  optional: "posix" or "windows", the only platform the case
-#              is for; on the other one the runner skips it with status 77
+#              is for; on the other one the runner skips it with status 77;
+#              any other word fails the case
 # The run has LC_ALL=C unless env says otherwise. The expected files hold
 # LF line ends; on windows (default: posix) each LF is expected as the CR LF
 # that text mode writes for it.
@@ -41,6 +42,13 @@ shift
 
 if [ -f "$case_dir/platforms" ]; then
   read -r only_on _ <"$case_dir/platforms"
+  case $only_on in
+    posix | windows) ;;
+    *)
+      echo "$case_dir/platforms: unknown platform \"$only_on\" (posix or windows)"
+      exit 1
+      ;;
+  esac
   if [ "$only_on" != "$platform" ]; then
     echo "skipped: the case is for $only_on only"
     exit 77
