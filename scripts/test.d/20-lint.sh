@@ -1,6 +1,8 @@
+#!/usr/bin/env bash
 # Formatting, clang-tidy and cppcheck over the project's own C++ sources,
 # using the compile commands of the Linux build (stage 10).
 set -uo pipefail
+cd "$(dirname "$0")/../.." || exit 1
 [ -f build/compile_commands.json ] || cmake --preset default >/dev/null || exit 1
 failed=0
 

@@ -1,7 +1,9 @@
+#!/usr/bin/env bash
 # The libFuzzer targets: each replays its committed corpus, findings
 # included, then fuzzes for a bounded time. Any finding fails the stage;
 # the input that caused it is kept under build-fuzz/findings/.
 set -euo pipefail
+cd "$(dirname "$0")/../.." || exit 1
 seconds=${QUORVANE_FUZZ_SECONDS:-60}
 
 cmake --preset fuzz
