@@ -1,9 +1,24 @@
 #include "console/console.h"
 #include "dialogue/banner_settings.h"
+#include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/version.h"
 
-int main() {
-  const quorvane::BannerSettings settings{QUORVANE_WEB_ADDRESS, QUORVANE_EMAIL};
+int main(int argc, char** argv) {
+  const quorvane::CommandLine commandLine =
+      quorvane::parseCommandLine(quorvane::argumentsOf(argc, argv));
   const auto console = quorvane::makeStandardConsole();
+  switch (commandLine.action) {
+    case quorvane::Action::kHelp:
+      return quorvane::showHelp(*console);
+    case quorvane::Action::kVersion:
+      return quorvane::showVersion(*console, QUORVANE_VERSION);
+    case quorvane::Action::kUsageError:
+      return quorvane::showUsageError(*console);
+    case quorvane::Action::kDialogue:
+      break;
+  }
+  // commandLine.hexFile names the display's hex file, when one was given.
+  const quorvane::BannerSettings settings{QUORVANE_WEB_ADDRESS, QUORVANE_EMAIL};
   return quorvane::runDialogue(*console, settings);
 }

@@ -54,6 +54,22 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kEmptyList", kEmptyList, u8"没有有效的十六进制数据输入。"},
       {"kOutputFailure", kOutputFailure, u8"输出写入失败。"},
       {"kInputFailure", kInputFailure, u8"输入读取失败。"},
+      {"kUsage", kUsage,
+       u8"用法：quorvane [--hex FILE]\n"
+       u8"      quorvane --help\n"
+       u8"      quorvane --version\n"},
+      {"kBadArguments", kBadArguments, u8"命令行参数有误。\n"},
+      {"kHelp", kHelp,
+       u8"\n"
+       u8"不带参数运行时进入对话：输入字序号和以逗号分隔的十六进制数据，\n"
+       u8"工具打印该字在显示屏字库中的 hex "
+       u8"数据记录，一轮接一轮，直到输入结束。\n"
+       u8"\n"
+       u8"  --hex FILE   对话照常进行，并把每组记录写入 hex 文件 FILE。\n"
+       u8"  --help       显示本帮助后退出。\n"
+       u8"  --version    显示版本号后退出。\n"
+       u8"\n"
+       u8"退出状态：0 输入结束；1 读写失败；2 命令行参数有误。\n"},
   };
   for (const TextCase& text : cases) {
     EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;
@@ -66,6 +82,7 @@ TEST(Texts, PlainTextsAreAsWritten) {
   EXPECT_EQ(kParseFailureSeparator, "': ");
   EXPECT_EQ(kConversionFailure, "stoi");
   EXPECT_EQ(kPauseCommand, "pause");
+  EXPECT_EQ(kProgramName, "quorvane");
 }
 
 }  // namespace

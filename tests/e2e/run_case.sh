@@ -19,6 +19,8 @@
 #   stderr     expected standard error (absent: nothing)
 #   status     expected exit status (absent: 0)
 #   env        optional KEY=VALUE lines added to the run's environment
+#   args       optional arguments given to COMMAND, one a line (an empty
+#              line is an empty argument); absent: none
 #   platforms  optional: "posix" or "windows", the only platform the case
 #              is for; on the other one the runner skips it with status 77;
 #              any other word fails the case
@@ -104,7 +106,12 @@ if [ -f "$case_dir/env" ]; then
   done <"$case_dir/env"
 fi
 
-env "${run_env[@]}" "$@" <"$case_dir/input" >"$work/stdout" 2>"$work/stderr"
+run_args=()
+if [ -f "$case_dir/args" ]; then
+  mapfile -t run_args <"$case_dir/args"
+fi
+
+env "${run_env[@]}" "$@" "${run_args[@]}" <"$case_dir/input" >"$work/stdout" 2>"$work/stderr"
 status=$?
 
 failed=0

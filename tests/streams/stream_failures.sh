@@ -49,7 +49,7 @@ expect_stderr() {
 }
 # Bounds each run, so that a tool that loops on a failed stream fails
 # the test instead of hanging it.
-run() { timeout 20 "${tool[@]}"; }
+run() { timeout 20 "${tool[@]}" "$@"; }
 
 case_name="records to a full disk"
 run <"$work/records" >/dev/full 2>"$work/stderr"
@@ -92,6 +92,18 @@ status=$?
 expect_status 0
 tr -d '\r' <"$work/stdout" | grep -qx ':0100010002fc' ||
   fail "the second record is missing"
+
+case_name="help to a full disk"
+run --help <"$work/records" >/dev/full 2>"$work/stderr"
+status=$?
+expect_status 1
+expect_stderr output_failure
+
+case_name="a usage error to a full error stream"
+run --bogus <"$work/records" >"$work/stdout" 2>/dev/full
+status=$?
+expect_status 1
+[ -s "$work/stdout" ] && fail "wrote to standard output: $(head -c 200 "$work/stdout")"
 
 case_name="a directory as standard input"
 run <"$work" >"$work/stdout" 2>"$work/stderr"

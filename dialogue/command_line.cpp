@@ -1,0 +1,111 @@
+#include "dialogue/command_line.h"
+
+#include <string>
+
+#include "texts/texts.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::string_view kHexOption = "--hex";
+constexpr std::string_view kHexOptionWithValue = "--hex=";
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+CommandLine usageError() { return {Action::kUsageError, std::nullopt}; }
+
+// The one argument that stands alone, or a usage error beside others.
+CommandLine standingAlone(Action action, std::size_t argumentCount) {
+  return argumentCount == 1 ? CommandLine{action, std::nullopt} : usageError();
+}
+
+// Writes `text` to the stream and returns `status`; 1 when it cannot be
+// written, which is said on standard error while that still takes text.
+template <typename Write>
+int answer(Console& console, Write write, int status) {
+  try {
+    write();
+    return status;
+  } catch (const OutputFailure&) {
+    try {
+      console.writeErr(std::string(texts::kOutputFailure) + "\n");
+    } catch (const OutputFailure&) {
+      // Nowhere is left to say it; the exit status still tells.
+    }
+    return 1;
+  }
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
+  CommandLine line;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    std::string_view file;
+    if (argument == "--help") {
+      return standingAlone(Action::kHelp, arguments.size());
+    }
+    if (argument == "--version") {
+      return standingAlone(Action::kVersion, arguments.size());
+    }
+    if (argument == kHexOption) {
+      if (i + 1 == arguments.size() || startsWith(arguments[i + 1], "--")) {
+        return usageError();
+      }
+      file = arguments[++i];
+    } else if (startsWith(argument, kHexOptionWithValue)) {
+      file = argument.substr(kHexOptionWithValue.size());
+    } else {
+      return usageError();
+    }
+    if (file.empty() || line.hexFile) {
+      return usageError();
+    }
+    line.hexFile = std::string(file);
+  }
+  return line;
+}
+
+std::vector<std::string_view> argumentsOf(int argc, const char* const* argv) {
+  std::vector<std::string_view> arguments;
+  for (int i = 1; i < argc; ++i) {
+    arguments.emplace_back(argv[i]);
+  }
+  return arguments;
+}
+
+int showHelp(Console& console) {
+  return answer(
+      console,
+      [&console] {
+        console.writeOut(std::string(texts::kUsage) +
+                         std::string(texts::kHelp));
+      },
+      0);
+}
+
+int showVersion(Console& console, std::string_view version) {
+  return answer(
+      console,
+      [&console, version] {
+        std::string line(texts::kProgramName);
+        line.append(" ").append(version).push_back('\n');
+        console.writeOut(line);
+      },
+      0);
+}
+
+int showUsageError(Console& console) {
+  return answer(
+      console,
+      [&console] {
+        console.writeErr(std::string(texts::kBadArguments) +
+                         std::string(texts::kUsage));
+      },
+      2);
+}
+
+}  // namespace quorvane
