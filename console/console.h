@@ -4,6 +4,7 @@
 #ifndef QUORVANE_CONSOLE_CONSOLE_H_
 #define QUORVANE_CONSOLE_CONSOLE_H_
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,24 +25,47 @@ class InputFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Standard output is gathered and goes out only when someone could be
+// waiting for it: before the console waits for input, before anything goes
+// to standard error, before the pause waits for a key, once 64 KiB have
+// gathered, and at flush(). Standard error is never held back.
 class Console {
  public:
   virtual ~Console() = default;
 
   // Reads the next line without its line end (LF, or CR LF). Returns false
   // once the input has ended; a last line without a line end still counts.
-  // Throws InputFailure on a read error.
+  // When no whole line is at hand the console is about to wait for input:
+  // it first runs the hook set by setBeforeInputWait, then flushes.
+  // Throws InputFailure on a read error, OutputFailure when that flush
+  // fails, and whatever the hook throws.
   virtual bool readLine(std::string& line) = 0;
 
-  // Writes `text` to standard output and flushes it. Throws OutputFailure.
+  // Gathers `text` for standard output. Throws OutputFailure when a flush
+  // it brings about fails.
   virtual void writeOut(std::string_view text) = 0;
 
-  // Writes `text` to standard error and flushes it. Throws OutputFailure.
+  // Flushes standard output, then writes `text` to standard error at once.
+  // Throws OutputFailure.
   virtual void writeErr(std::string_view text) = 0;
 
-  // Waits for a key press when a person sits at the console; returns at
-  // once, reading nothing, when the input is a pipe or a file.
+  // Waits for a key press when a person sits at the console, flushing
+  // first; returns at once, reading nothing, when the input is a pipe or a
+  // file.
   virtual void pause() = 0;
+
+  // Writes out whatever standard output has gathered; the run calls it
+  // when it ends. Throws OutputFailure; what failed to go out is dropped,
+  // so that a message on standard error can still follow.
+  virtual void flush() = 0;
+
+  // `hook` runs each time the console is about to wait for input, before
+  // the flush for that wait, so whatever it writes to standard output goes
+  // out with that flush. An empty function removes it.
+  virtual void setBeforeInputWait(std::function<void()> hook) = 0;
+
+  // True when standard input is a terminal (a console on Windows).
+  [[nodiscard]] virtual bool inputIsTerminal() const = 0;
 };
 
 // The console of the process: its standard streams and its terminal.

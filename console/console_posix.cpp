@@ -1,6 +1,6 @@
-// The console on POSIX systems: the standard file descriptors, unbuffered
-// so that every text reaches its stream as soon as it is written, and a
-// termios pause when a person sits at a terminal.
+// The console on POSIX systems: the standard file descriptors, written with
+// write(2) at the moments BufferedConsole chooses, and a termios pause when
+// a person sits at a terminal.
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,8 +13,8 @@
 #include <string_view>
 #include <utility>
 
+#include "console/buffered_console.h"
 #include "console/console.h"
-#include "console/line_reader.h"
 #include "console/transcoding_posix.h"
 
 namespace quorvane {
@@ -85,7 +85,7 @@ class SignalGuard {
   struct sigaction previous_[kSignalCount] {};
 };
 
-void waitForKey() {
+void waitForKeyAtTerminal() {
   if (::tcgetattr(STDIN_FILENO, &savedModes) != 0) {
     return;
   }
@@ -109,43 +109,46 @@ void waitForKey() {
 // Under a UTF-8 locale the texts are converted at this edge, a whole
 // message or a whole line at a time, so no character is ever split; the
 // dialogue keeps its GBK bytes either way.
-class PosixConsole : public Console {
+class PosixConsole : public BufferedConsole {
  public:
   explicit PosixConsole(std::unique_ptr<Utf8Terminal> utf8Terminal)
-      : reader_(readStandardInput), utf8Terminal_(std::move(utf8Terminal)) {}
+      : utf8Terminal_(std::move(utf8Terminal)),
+        inputIsTerminal_(::isatty(STDIN_FILENO) == 1) {}
 
-  bool readLine(std::string& line) override {
-    if (!reader_.readLine(line)) {
-      return false;
-    }
-    if (utf8Terminal_) {
-      line = utf8Terminal_->fromTerminal(line);
-    }
-    return true;
-  }
-  void writeOut(std::string_view text) override {
-    writeConverted(STDOUT_FILENO, text);
-  }
-  void writeErr(std::string_view text) override {
-    writeConverted(STDERR_FILENO, text);
-  }
-  void pause() override {
-    if (::isatty(STDIN_FILENO) == 1) {
-      waitForKey();
-    }
+  [[nodiscard]] bool inputIsTerminal() const override {
+    return inputIsTerminal_;
   }
 
  private:
-  void writeConverted(int fd, std::string_view text) {
+  std::size_t readInput(char* buffer, std::size_t size) override {
+    return readStandardInput(buffer, size);
+  }
+  void writeOutput(std::string_view bytes) override {
+    writeAll(STDOUT_FILENO, bytes);
+  }
+  void writeError(std::string_view text) override {
     if (utf8Terminal_) {
-      writeAll(fd, utf8Terminal_->toTerminal(text));
+      writeAll(STDERR_FILENO, utf8Terminal_->toTerminal(text));
     } else {
-      writeAll(fd, text);
+      writeAll(STDERR_FILENO, text);
+    }
+  }
+  void waitForKey() override { waitForKeyAtTerminal(); }
+  void encodeOutput(std::string_view text, std::string& gathered) override {
+    if (utf8Terminal_) {
+      gathered.append(utf8Terminal_->toTerminal(text));
+    } else {
+      gathered.append(text);
+    }
+  }
+  void decodeInput(std::string& line) override {
+    if (utf8Terminal_) {
+      line = utf8Terminal_->fromTerminal(line);
     }
   }
 
-  LineReader reader_;
   std::unique_ptr<Utf8Terminal> utf8Terminal_;
+  bool inputIsTerminal_;
 };
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/buffered_console.h"
 #include "console/console.h"
-#include "console/line_reader.h"
 #include "texts/texts.h"
 
 namespace quorvane {
@@ -41,9 +41,9 @@ void writeAll(std::FILE* stream, std::string_view text) {
   }
 }
 
-class Win32Console : public Console {
+class Win32Console : public BufferedConsole {
  public:
-  Win32Console() : reader_(readStandardInput) {
+  Win32Console() : inputIsTerminal_(_isatty(_fileno(stdin)) != 0) {
     // A program may start with its streams in binary mode (a start-up
     // object or a parent can set it); the line ends depend on text mode.
     _setmode(_fileno(stdin), _O_TEXT);
@@ -51,23 +51,27 @@ class Win32Console : public Console {
     _setmode(_fileno(stderr), _O_TEXT);
   }
 
-  bool readLine(std::string& line) override { return reader_.readLine(line); }
-  void writeOut(std::string_view text) override { writeAll(stdout, text); }
-  void writeErr(std::string_view text) override { writeAll(stderr, text); }
+  [[nodiscard]] bool inputIsTerminal() const override {
+    return inputIsTerminal_;
+  }
+
+ private:
+  std::size_t readInput(char* buffer, std::size_t size) override {
+    return readStandardInput(buffer, size);
+  }
+  void writeOutput(std::string_view bytes) override { writeAll(stdout, bytes); }
+  void writeError(std::string_view text) override { writeAll(stderr, text); }
 
   // The command processor's pause waits for a key and says so in the
   // system's own language; the command processor is the point here, hence
   // system(). Its result is of no use: when it cannot run, the next cycle
   // simply begins.
-  void pause() override {
-    if (_isatty(_fileno(stdin)) != 0) {
-      const std::string command(texts::kPauseCommand);
-      static_cast<void>(std::system(command.c_str()));  // NOLINT(cert-env33-c)
-    }
+  void waitForKey() override {
+    const std::string command(texts::kPauseCommand);
+    static_cast<void>(std::system(command.c_str()));  // NOLINT(cert-env33-c)
   }
 
- private:
-  LineReader reader_;
+  bool inputIsTerminal_;
 };
 
 }  // namespace

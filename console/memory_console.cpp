@@ -12,9 +12,6 @@ MemoryConsole::MemoryConsole(std::string input)
       }) {}
 
 bool MemoryConsole::readLine(std::string& line) {
-  if (readsFail_) {
-    throw InputFailure("read failed");
-  }
   return reader_.readLine(line);
 }
 
@@ -35,7 +32,19 @@ void MemoryConsole::pause() {
   transcript_.append("<pause>");
 }
 
+void MemoryConsole::flush() { transcript_.append("<flush>"); }
+
+void MemoryConsole::setBeforeInputWait(std::function<void()> hook) {
+  beforeInputWait_ = std::move(hook);
+}
+
 std::size_t MemoryConsole::readInput(char* buffer, std::size_t size) {
+  if (beforeInputWait_) {
+    beforeInputWait_();
+  }
+  if (readsFail_) {
+    throw InputFailure("read failed");
+  }
   const std::size_t count = std::min(size, input_.size() - inputPos_);
   if (count > 0) {
     std::memcpy(buffer, input_.data() + inputPos_, count);

@@ -1,9 +1,13 @@
 // A console over memory, for tests, fuzzing and benchmarks: input comes
-// from a string, output and error are kept, and so is their order.
+// from a string, output and error are kept, and so is their order. Nothing
+// is held back, so flush() only marks where it was called; the hook set by
+// setBeforeInputWait runs where a real console would wait, each time the
+// line reader must take more of the input.
 #ifndef QUORVANE_CONSOLE_MEMORY_CONSOLE_H_
 #define QUORVANE_CONSOLE_MEMORY_CONSOLE_H_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +24,13 @@ class MemoryConsole : public Console {
   void writeOut(std::string_view text) override;
   void writeErr(std::string_view text) override;
   void pause() override;
+  void flush() override;
+  void setBeforeInputWait(std::function<void()> hook) override;
+  [[nodiscard]] bool inputIsTerminal() const override {
+    return inputIsTerminal_;
+  }
+
+  void setInputIsTerminal(bool atTerminal) { inputIsTerminal_ = atTerminal; }
 
   // Makes every write fail once `bytes` more bytes have been written.
   void failWritesAfter(std::size_t bytes) { writeBudget_ = bytes; }
@@ -29,7 +40,8 @@ class MemoryConsole : public Console {
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
   // Everything in the order it happened: output as it is, error text
-  // inside "<err>...</err>", and each pause as "<pause>".
+  // inside "<err>...</err>", each pause as "<pause>" and each flush() as
+  // "<flush>".
   const std::string& transcript() const { return transcript_; }
   int pauses() const { return pauses_; }
 
@@ -46,6 +58,8 @@ class MemoryConsole : public Console {
   int pauses_ = 0;
   std::size_t writeBudget_ = static_cast<std::size_t>(-1);
   bool readsFail_ = false;
+  bool inputIsTerminal_ = false;
+  std::function<void()> beforeInputWait_;
 };
 
 }  // namespace quorvane

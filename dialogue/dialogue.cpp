@@ -101,6 +101,7 @@ int runDialogue(Console& console, const BannerSettings& settings) {
   try {
     while (runCycle(console, bannerText) == CycleEnd::kNextCycle) {
     }
+    console.flush();
   } catch (const OutputFailure&) {
     tryToSay(console, texts::kOutputFailure);
     return 1;

@@ -47,7 +47,8 @@ enum class CycleEnd { kNextCycle, kInputEnded };
 // and the pause.
 CycleEnd runCycle(Console& console, std::string_view bannerText);
 
-// The whole run: cycles until the input ends. Returns the exit status:
+// The whole run: cycles until the input ends, then flushes the console.
+// Returns the exit status:
 // 0 when the input ended, 1 when a standard stream failed (said on the
 // error stream, as far as it still takes text).
 int runDialogue(Console& console, const BannerSettings& settings);

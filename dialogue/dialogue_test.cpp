@@ -109,6 +109,21 @@ TEST(RunDialogue, AFailedWriteEndsTheRunWithAMessageAndStatusOne) {
   EXPECT_EQ(console.pauses(), 0);
 }
 
+TEST(RunDialogue, FlushesOnceTheInputHasEnded) {
+  MemoryConsole console("1\n0x01\n");
+  console.setBeforeInputWait([&console] { console.writeOut("<wait>"); });
+  EXPECT_EQ(runDialogue(console, kSettings), 0);
+  const std::string prompt =
+      "\xC7\xEB\xCA\xE4\xC8\xEB\xB5\xB1\xC7\xB0\xB5\xC4"
+      "\xD7\xD6\xD0\xF2\xBA\xC5 :\n";  // 请输入当前的字序号 :
+  // The input comes in one piece: a wait before it, one to find its end.
+  const std::string& transcript = console.transcript();
+  const std::size_t firstWait = transcript.find("<wait>");
+  EXPECT_EQ(firstWait, banner(kSettings).size() + prompt.size());
+  EXPECT_EQ(transcript.find("<wait>", firstWait + 1), transcript.size() - 13);
+  EXPECT_EQ(transcript.substr(transcript.size() - 13), "<wait><flush>");
+}
+
 TEST(RunDialogue, AFailedReadEndsTheRunWithAMessageAndStatusOne) {
   MemoryConsole console("1\n");
   console.failReads();
