@@ -21,12 +21,14 @@ CommandLine standingAlone(Action action, std::size_t argumentCount) {
   return argumentCount == 1 ? CommandLine{action, std::nullopt} : usageError();
 }
 
-// Writes `text` to the stream and returns `status`; 1 when it cannot be
-// written, which is said on standard error while that still takes text.
+// Writes `text` to the stream, flushes it, and returns `status`; 1 when
+// it cannot be written, which is said on standard error while that still
+// takes text.
 template <typename Write>
 int answer(Console& console, Write write, int status) {
   try {
     write();
+    console.flush();
     return status;
   } catch (const OutputFailure&) {
     try {
