@@ -54,8 +54,12 @@ std::size_t MemoryConsole::readInput(char* buffer, std::size_t size) {
 }
 
 void MemoryConsole::spend(std::size_t bytes) {
+  if (writeBudget_ == kNoFailure) {
+    return;
+  }
   if (bytes > writeBudget_) {
-    writeBudget_ = 0;
+    writeBudget_ = failOnce_ ? kNoFailure : 0;
+    transcript_.append("<failed>");
     throw OutputFailure("write failed");
   }
   writeBudget_ -= bytes;

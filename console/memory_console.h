@@ -32,16 +32,27 @@ class MemoryConsole : public Console {
 
   void setInputIsTerminal(bool atTerminal) { inputIsTerminal_ = atTerminal; }
 
-  // Makes every write fail once `bytes` more bytes have been written.
-  void failWritesAfter(std::size_t bytes) { writeBudget_ = bytes; }
+  // Makes every write fail once `bytes` more bytes have been written, as
+  // a full disk would.
+  void failWritesAfter(std::size_t bytes) {
+    writeBudget_ = bytes;
+    failOnce_ = false;
+  }
+  // Makes only the one write that would take the output beyond `bytes`
+  // more bytes fail; the writes after it succeed, so whatever a caller
+  // still writes after a failure shows.
+  void failOneWriteAfter(std::size_t bytes) {
+    writeBudget_ = bytes;
+    failOnce_ = true;
+  }
   // Makes every read fail, as a broken input would.
   void failReads() { readsFail_ = true; }
 
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
   // Everything in the order it happened: output as it is, error text
-  // inside "<err>...</err>", each pause as "<pause>" and each flush() as
-  // "<flush>".
+  // inside "<err>...</err>", each pause as "<pause>", each flush() as
+  // "<flush>" and each failed write as "<failed>".
   const std::string& transcript() const { return transcript_; }
   int pauses() const { return pauses_; }
 
@@ -56,7 +67,9 @@ class MemoryConsole : public Console {
   std::string err_;
   std::string transcript_;
   int pauses_ = 0;
-  std::size_t writeBudget_ = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kNoFailure = static_cast<std::size_t>(-1);
+  std::size_t writeBudget_ = kNoFailure;
+  bool failOnce_ = false;
   bool readsFail_ = false;
   bool inputIsTerminal_ = false;
   std::function<void()> beforeInputWait_;

@@ -104,8 +104,18 @@ TEST(RunDialogue, PausesOnlyAfterACycleThatReachedTheRecords) {
 
 TEST(RunDialogue, AFailedWriteEndsTheRunWithAMessageAndStatusOne) {
   MemoryConsole console("1\n0x01\n");
-  console.failWritesAfter(banner(kSettings).size() + 30);
+  // Fails the byte prompt; the writes after it would succeed.
+  console.failOneWriteAfter(banner(kSettings).size() + 30);
   EXPECT_EQ(runDialogue(console, kSettings), 1);
+  // 输出写入失败。
+  const std::string message =
+      "\xCA\xE4\xB3\xF6\xD0\xB4\xC8\xEB\xCA\xA7\xB0\xDC\xA1\xA3\n";
+  EXPECT_EQ(console.err(), message);
+  const std::string& transcript = console.transcript();
+  const std::string end = "<failed><err>" + message + "</err>";
+  ASSERT_GE(transcript.size(), end.size());
+  EXPECT_EQ(transcript.substr(transcript.size() - end.size()), end)
+      << "nothing but the message follows the failed write";
   EXPECT_EQ(console.pauses(), 0);
 }
 

@@ -36,14 +36,14 @@ void checkBlock(const std::string& input, const Entries& expected, int slot) {
   MemoryConsole console(input);
   translate(console, slot);
   const std::vector<Record> records = readRecords(console.out());
+  const long firstAddress = (static_cast<long>(slot) - 1) * 8;
   const std::vector<Record> block =
-      expectedBlock(expected.values, (static_cast<long>(slot) - 1) * 8);
+      expectedBlock(expected.values, firstAddress);
   require(records == block, "the records are the block's, or none");
-  const std::string& err = console.err();
-  require(err.compare(0, expected.errors.size(), expected.errors) == 0,
-          "entry errors come first on the error stream");
-  require((err.size() > expected.errors.size()) == block.empty(),
-          "a block without records says why");
+  require(console.err() ==
+              expected.errors + expectedRefusal(expected.values, firstAddress),
+          "the error stream holds the entry errors, then why a block gets "
+          "no records");
 }
 
 }  // namespace

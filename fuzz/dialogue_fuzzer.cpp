@@ -1,9 +1,10 @@
 // Whole runs of the dialogue on arbitrary input bytes. A run must end with
-// status 0, write exactly the records a model of the dialogue expects
-// (well formed, and none for a refused block), pause once for each cycle
-// that reached the bytes, and never outlive its input. The same input run
-// with writes failing part-way must end with status 1 having written no
-// more than a whole run writes first.
+// status 0, write exactly the records and the error text a model of the
+// dialogue expects (well formed, and none for a refused block), pause once
+// for each cycle that reached the bytes, and never outlive its input. The
+// same input run with one write failing part-way (the writes after it
+// would succeed) must write what a whole run writes first, nothing after
+// the failed write but the failure's message, and end with status 1.
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -25,6 +26,7 @@ const BannerSettings kSettings{"https://example.com/dot-matrix",
 
 struct Expectation {
   std::vector<Record> records;
+  std::string errors;
   std::size_t cycles = 0;
   int pauses = 0;
 };
@@ -60,8 +62,12 @@ Expectation model(const std::vector<std::string>& lines) {
     }
     const std::string byteLine = next < lines.size() ? lines[next++] : "";
     ++expectation.pauses;
-    const std::vector<Record> block = expectedBlock(
-        expectedEntries(byteLine).values, (slotOfNumber(*number) - 1) * 8);
+    const Entries entries = expectedEntries(byteLine);
+    const long firstAddress = (slotOfNumber(*number) - 1) * 8;
+    const std::vector<Record> block =
+        expectedBlock(entries.values, firstAddress);
+    expectation.errors.append(entries.errors)
+        .append(expectedRefusal(entries.values, firstAddress));
     expectation.records.insert(expectation.records.end(), block.begin(),
                                block.end());
   }
@@ -82,6 +88,8 @@ void checkWholeRun(const MemoryConsole& console, int status,
   const Expectation expected = model(inputLines(input));
   require(readRecords(console.out()) == expected.records,
           "the records are those of the blocks that are not refused");
+  require(console.err() == expected.errors,
+          "the error stream holds each cycle's entry errors and refusal");
   require(console.pauses() == expected.pauses,
           "one pause for each cycle that reached the bytes");
   require(countOf(console.out(), texts::kNumberPrompt) == expected.cycles + 1,
@@ -91,12 +99,18 @@ void checkWholeRun(const MemoryConsole& console, int status,
 void checkFailingRun(const MemoryConsole& whole, const std::string& input) {
   const std::size_t written = whole.out().size() + whole.err().size();
   MemoryConsole console(input);
-  console.failWritesAfter(fingerprint(input) % written);
+  console.failOneWriteAfter(fingerprint(input) % written);
   require(runDialogue(console, kSettings) == 1,
           "a failed write ends the run with status 1");
   const std::string& part = console.transcript();
-  require(whole.transcript().compare(0, part.size(), part) == 0,
-          "nothing is written after a failed write");
+  const std::size_t failed = part.rfind("<failed>");
+  require(failed != std::string::npos, "the run tried a write that failed");
+  require(whole.transcript().compare(0, failed, part, 0, failed) == 0,
+          "up to the failed write the run writes what a whole run does");
+  const std::string end =
+      "<failed><err>" + std::string(kOutputFailureLine) + "</err>";
+  require(part.compare(failed, std::string::npos, end) == 0,
+          "nothing but the failure's message follows a failed write");
 }
 
 }  // namespace

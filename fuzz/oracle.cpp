@@ -13,6 +13,19 @@ namespace {
 // The error line is spelled out here rather than taken from the tool's
 // texts: 无法解析 ' in GBK.
 constexpr std::string_view kCannotParse = "\xCE\xDE\xB7\xA8\xBD\xE2\xCE\xF6 '";
+// 没有有效的十六进制数据输入。
+constexpr std::string_view kNoValue =
+    "\xC3\xBB\xD3\xD0\xD3\xD0\xD0\xA7\xB5\xC4\xCA\xAE\xC1\xF9\xBD\xF8\xD6\xC6"
+    "\xCA\xFD\xBE\xDD\xCA\xE4\xC8\xEB\xA1\xA3\n";
+// 数据 0x, then the value, then 超出单字节范围 (0x00-0xff)，未生成记录。
+constexpr std::string_view kValueAbove = "\xCA\xFD\xBE\xDD 0x";
+constexpr std::string_view kValueAboveEnd =
+    " \xB3\xAC\xB3\xF6\xB5\xA5\xD7\xD6\xBD\xDA\xB7\xB6\xCE\xA7 (0x00-0xff)"
+    "\xA3\xAC\xCE\xB4\xC9\xFA\xB3\xC9\xBC\xC7\xC2\xBC\xA1\xA3\n";
+// 地址超出 0xffff，未生成记录。
+constexpr std::string_view kAddressBeyond =
+    "\xB5\xD8\xD6\xB7\xB3\xAC\xB3\xF6 0xffff"
+    "\xA3\xAC\xCE\xB4\xC9\xFA\xB3\xC9\xBC\xC7\xC2\xBC\xA1\xA3\n";
 
 bool isHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ||
@@ -154,6 +167,25 @@ std::vector<Record> expectedBlock(const std::vector<long>& values,
         {firstAddress + static_cast<long>(i), static_cast<int>(values[i])});
   }
   return records;
+}
+
+std::string expectedRefusal(const std::vector<long>& values,
+                            long firstAddress) {
+  if (values.empty()) {
+    return std::string(kNoValue);
+  }
+  const auto above = std::find_if(values.begin(), values.end(),
+                                  [](long value) { return value > 0xFF; });
+  if (above != values.end()) {
+    char digits[32];
+    static_cast<void>(std::snprintf(digits, sizeof digits, "%02lx", *above));
+    return std::string(kValueAbove).append(digits).append(kValueAboveEnd);
+  }
+  const long lastAddress = firstAddress + static_cast<long>(values.size()) - 1;
+  if (firstAddress < 0 || lastAddress > 0xFFFF) {
+    return std::string(kAddressBeyond);
+  }
+  return "";
 }
 
 std::size_t countOf(std::string_view haystack, std::string_view needle) {

@@ -44,6 +44,15 @@ std::vector<Record> readRecords(std::string_view output);
 std::vector<Record> expectedBlock(const std::vector<long>& values,
                                   long firstAddress);
 
+// What the error stream says of a block that gets no records (nothing for
+// one that gets them): no value, the first value above 0xFF, or an address
+// beyond 0xFFFF, in that order.
+std::string expectedRefusal(const std::vector<long>& values, long firstAddress);
+
+// The last line of a run that a failed write ends: 输出写入失败。
+inline constexpr std::string_view kOutputFailureLine =
+    "\xCA\xE4\xB3\xF6\xD0\xB4\xC8\xEB\xCA\xA7\xB0\xDC\xA1\xA3\n";
+
 // Occurrences of `needle` in `haystack`.
 std::size_t countOf(std::string_view haystack, std::string_view needle);
 
