@@ -35,7 +35,7 @@ TEST(TerminalPause, WaitsForOneKeyWithoutEchoAndRestoresTheModes) {
   session.readUntil("\n");
   session.type("0x01\n");
   session.readUntil(kContinue);
-  session.waitForPauseModes();
+  ASSERT_TRUE(session.waitForPauseModes()) << "the pause never began";
   const struct termios during = session.modes();
   EXPECT_EQ(during.c_lflag & (ICANON | ECHO), 0u);
 
@@ -54,7 +54,7 @@ TEST(TerminalPause, CtrlCDuringThePauseRestoresTheModesAndEndsTheTool) {
   const struct termios before = session.modes();
   session.type("2\n0x3c\n");
   session.readUntil(kContinue);
-  session.waitForPauseModes();
+  ASSERT_TRUE(session.waitForPauseModes()) << "the pause never began";
   session.type("\x03");
   const int status = session.waitForExit();
   ASSERT_TRUE(WIFSIGNALED(status));

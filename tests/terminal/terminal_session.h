@@ -87,13 +87,17 @@ class TerminalSession {
   }
 
   // Waits until the terminal is in key-at-a-time mode: the pause has begun.
-  void waitForPauseModes() {
+  // False when it is not so within ten seconds.
+  [[nodiscard]] bool waitForPauseModes() {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while ((modes().c_lflag & ICANON) != 0 &&
-           std::chrono::steady_clock::now() < deadline) {
+    while ((modes().c_lflag & ICANON) != 0) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        return false;
+      }
       readSome(10);
     }
+    return true;
   }
 
   int waitForExit() {

@@ -87,7 +87,7 @@ TEST(TerminalUtf8, AWholeCycleWorksAndThePauseTakesOneWholeKey) {
             std::string::npos)
       << block;
 
-  session.waitForPauseModes();
+  ASSERT_TRUE(session.waitForPauseModes()) << "the pause never began";
   EXPECT_EQ(session.readQuietly(300), "\r\n") << "the pause did not wait";
   // One key that sends three bytes.
   session.type(u8"好");
