@@ -43,7 +43,10 @@ TEST(TerminalPause, WaitsForOneKeyWithoutEchoAndRestoresTheModes) {
   EXPECT_EQ(session.readQuietly(300), "\r\n");
   session.type("q");
   const std::string after = session.readUntil(kNumberPrompt);
-  EXPECT_EQ(after.find('q'), std::string::npos) << "the key was echoed";
+  // An echo would land in the line before the banner's title; the banner
+  // itself may hold a 'q' (an address under .../quorvane/).
+  EXPECT_EQ(after.substr(0, after.find('\n')).find('q'), std::string::npos)
+      << "the key was echoed";
   EXPECT_EQ(after.rfind("--------", 0), 0u) << "a new banner follows";
   EXPECT_TRUE(sameModes(session.modes(), before));
 }

@@ -1,0 +1,24 @@
+# The Windows zip: quorvane.exe with the page and the README beside it,
+# their text in CR LF line ends for Windows editors.
+
+# A copy of `source` with CR LF line ends, made again when it changes.
+function(quorvane_crlf_copy source destination)
+  file(READ "${source}" text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE "${destination}" "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+endfunction()
+
+set(crlf_dir "${CMAKE_CURRENT_BINARY_DIR}/crlf")
+foreach(page_file IN LISTS page_files)
+  get_filename_component(name "${page_file}" NAME)
+  quorvane_crlf_copy("${page_file}" "${crlf_dir}/${name}")
+  install(FILES "${crlf_dir}/${name}" DESTINATION .)
+endforeach()
+quorvane_crlf_copy("${PROJECT_SOURCE_DIR}/README.md" "${crlf_dir}/README.txt")
+install(FILES "${crlf_dir}/README.txt" DESTINATION .)
+install(TARGETS quorvane RUNTIME DESTINATION .)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME "quorvane-${PROJECT_VERSION}-win64")
