@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 
 #include "records/record_writer.h"
 #include "texts/texts.h"
@@ -24,6 +25,8 @@ void tryToSay(Console& console, std::string_view text) {
     console.writeErr(line);
   } catch (const OutputFailure&) {
     // Nowhere is left to say it; the exit status still tells.
+  } catch (const std::bad_alloc&) {
+    // Nothing is left to say it with; the exit status still tells.
   }
 }
 
@@ -107,6 +110,11 @@ int runDialogue(Console& console, const BannerSettings& settings) {
     return 1;
   } catch (const InputFailure&) {
     tryToSay(console, texts::kInputFailure);
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // By now the unwinding has freed the line that took the memory, so
+    // the message finds room.
+    tryToSay(console, texts::kOutOfMemory);
     return 1;
   }
   return 0;

@@ -49,8 +49,8 @@ CycleEnd runCycle(Console& console, std::string_view bannerText);
 
 // The whole run: cycles until the input ends, then flushes the console.
 // Returns the exit status:
-// 0 when the input ended, 1 when a standard stream failed (said on the
-// error stream, as far as it still takes text).
+// 0 when the input ended, 1 when a standard stream failed or memory ran
+// out (said on the error stream, as far as it still takes text).
 int runDialogue(Console& console, const BannerSettings& settings);
 
 }  // namespace quorvane

@@ -78,6 +78,11 @@ inline constexpr std::string_view kOutputFailure =
 // 输入读取失败。
 inline constexpr std::string_view kInputFailure =
     "\xCA\xE4\xC8\xEB\xB6\xC1\xC8\xA1\xCA\xA7\xB0\xDC\xA1\xA3";
+// Memory ran out; in practice only a line too long to hold does that.
+// 内存不足，输入行过长。
+inline constexpr std::string_view kOutOfMemory =
+    "\xC4\xDA\xB4\xE6\xB2\xBB\xD7\xE3\xA3\xAC\xCA\xE4\xC8\xEB\xD0\xD0"
+    "\xB9\xFD\xB3\xA4\xA1\xA3";
 
 // The command line.
 inline constexpr std::string_view kProgramName = "quorvane";

@@ -54,6 +54,7 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kEmptyList", kEmptyList, u8"没有有效的十六进制数据输入。"},
       {"kOutputFailure", kOutputFailure, u8"输出写入失败。"},
       {"kInputFailure", kInputFailure, u8"输入读取失败。"},
+      {"kOutOfMemory", kOutOfMemory, u8"内存不足，输入行过长。"},
       {"kUsage", kUsage,
        u8"用法：quorvane [--hex FILE]\n"
        u8"      quorvane --help\n"
