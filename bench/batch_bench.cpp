@@ -29,8 +29,6 @@
 #include <vector>
 
 #include "dialogue/banner_settings.h"
-#include "dialogue/dialogue.h"
-#include "texts/texts.h"
 
 namespace {
 
@@ -78,12 +76,73 @@ std::string entries(const std::vector<int>& values) {
   return line;
 }
 
+// `text` converted by the C library's converter.
+std::string convert(const std::string& text, const char* to, const char* from) {
+  iconv_t converter = ::iconv_open(to, from);
+  // iconv_open's own way of saying it failed.
+  if (converter ==
+      reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+    throw std::runtime_error(std::string("iconv cannot convert ") + from +
+                             " to " + to);
+  }
+  std::string converted(text.size() * 2, '\0');
+  std::string in = text;
+  char* inNext = in.data();
+  std::size_t inLeft = in.size();
+  char* outNext = converted.data();
+  std::size_t outLeft = converted.size();
+  const std::size_t result =
+      ::iconv(converter, &inNext, &inLeft, &outNext, &outLeft);
+  ::iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1) || inLeft != 0) {
+    throw std::runtime_error(std::string("the text is not ") + from);
+  }
+  converted.resize(converted.size() - outLeft);
+  return converted;
+}
+
+// The GBK text in UTF-8: what the tool must write under a UTF-8 locale.
+std::string gbkToUtf8(const std::string& gbk) {
+  return convert(gbk, "UTF-8", "GBK");
+}
+
+// The tool's texts, written here from their Chinese and encoded by iconv,
+// and its banner centred here: nothing is taken from the tool's own
+// constants or code, so a wrong text fails the check.
+struct Texts {
+  std::string banner;
+  std::string numberPrompt;
+  std::string bytePrompt;
+  std::string header;
+  std::string continueMessage;
+};
+
+std::string centred(const std::string& text, char fill) {
+  const std::size_t width = 80;
+  const std::size_t padding = text.size() < width ? width - text.size() : 0;
+  return std::string(padding / 2, fill) + text +
+         std::string(padding - padding / 2, fill) + "\n";
+}
+
+Texts expectedTexts() {
+  const auto gbk = [](const char* utf8) {
+    return convert(utf8, "GBK", "UTF-8");
+  };
+  Texts texts;
+  texts.banner =
+      centred("Quorvane", '-') +
+      centred(gbk(u8"取模点击 -> ") + QUORVANE_WEB_ADDRESS + " -<", ' ') +
+      centred(QUORVANE_EMAIL, ' ') + "\n";
+  texts.numberPrompt = gbk(u8"请输入当前的字序号 :");
+  texts.bytePrompt = gbk(u8"请输入十六进制数据，以逗号分隔：");
+  texts.header = gbk(u8"结果如下(请将之复制粘贴到相应hex文件中):");
+  texts.continueMessage = gbk(u8"按任意键继续 . . .");
+  return texts;
+}
+
 // The input and, written independently of the tool's record writer, the
 // writes it must make. A fixed seed makes every run alike.
-Batch makeBatch() {
-  namespace texts = quorvane::texts;
-  const std::string banner =
-      quorvane::banner({QUORVANE_WEB_ADDRESS, QUORVANE_EMAIL});
+Batch makeBatch(const Texts& texts) {
   std::mt19937 random(20240611);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
   Batch batch;
   std::string& writes = batch.writes;
@@ -92,17 +151,17 @@ Batch makeBatch() {
     std::generate(values.begin(), values.end(),
                   [&random] { return static_cast<int>(random() & 0xFF); });
     batch.input += std::to_string(number) + "\n" + entries(values) + "\n";
-    addWrite(writes, {banner, texts::kNumberPrompt, "\n"});
-    addWrite(writes, {"\n", texts::kBytePrompt, "\n"});
-    addWrite(writes, {"\n", texts::kHeader, "\n\n"});
+    addWrite(writes, {texts.banner, texts.numberPrompt, "\n"});
+    addWrite(writes, {"\n", texts.bytePrompt, "\n"});
+    addWrite(writes, {"\n", texts.header, "\n\n"});
     const int first = (slotOfCharacter(number) - 1) * kBytesPerCharacter;
     for (int i = 0; i < kBytesPerCharacter; ++i) {
       addWrite(writes, {record(first + i, values[i])});
     }
     addWrite(writes, {"\n"});
-    addWrite(writes, {texts::kContinue, "\n"});
+    addWrite(writes, {texts.continueMessage, "\n"});
   }
-  addWrite(writes, {banner, texts::kNumberPrompt, "\n"});
+  addWrite(writes, {texts.banner, texts.numberPrompt, "\n"});
   for (const char c : writes) {
     if (c != '\0') {
       batch.expected += c;
@@ -392,31 +451,6 @@ void printTimes(const Contender& contender) {
               median(contender.milliseconds), *low, *high);
 }
 
-// The GBK text in UTF-8, by the C library's converter: what the tool must
-// write under a UTF-8 locale.
-std::string gbkToUtf8(const std::string& gbk) {
-  iconv_t converter = ::iconv_open("UTF-8", "GBK");
-  // iconv_open's own way of saying it failed.
-  if (converter ==
-      reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-    throw std::runtime_error("iconv cannot convert GBK to UTF-8");
-  }
-  std::string utf8(gbk.size() * 2, '\0');
-  std::string in = gbk;
-  char* inNext = in.data();
-  std::size_t inLeft = in.size();
-  char* outNext = utf8.data();
-  std::size_t outLeft = utf8.size();
-  const std::size_t result =
-      ::iconv(converter, &inNext, &inLeft, &outNext, &outLeft);
-  ::iconv_close(converter);
-  if (result == static_cast<std::size_t>(-1) || inLeft != 0) {
-    throw std::runtime_error("the expected output is not GBK");
-  }
-  utf8.resize(utf8.size() - outLeft);
-  return utf8;
-}
-
 constexpr const char* kUtf8Locale = "C.UTF-8";
 
 bool haveUtf8Locale() {
@@ -436,7 +470,8 @@ struct Ratio {
 };
 
 int runBench(const Options& options) {
-  const Batch batch = makeBatch();
+  const Texts texts = expectedTexts();
+  const Batch batch = makeBatch(texts);
   if (options.printInput) {
     return std::fwrite(batch.input.data(), 1, batch.input.size(), stdout) ==
                    batch.input.size()
@@ -509,9 +544,7 @@ int runBench(const Options& options) {
     batchPeak = std::max(
         batchPeak, peakKiB(tool.command, "C", batch.input, batch.expected));
   }
-  const std::string idleOutput =
-      quorvane::banner({QUORVANE_WEB_ADDRESS, QUORVANE_EMAIL}) +
-      std::string(quorvane::texts::kNumberPrompt) + "\n";
+  const std::string idleOutput = texts.banner + texts.numberPrompt + "\n";
   const long idlePeak = peakKiB(tool.command, "C", "", idleOutput);
   const long truePeak = peakKiB({"/bin/true"}, "C", "", "");
   const long utf8Peak =
