@@ -172,6 +172,8 @@ test('the copy button puts the line on the clipboard', TIMEOUT, async () => {
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     await pasteLine(page, '0x3C,0x42,0x81,0x81,0xFF,0x81,0x81,0x00');
     await page.click('#copy');
+    // The copy finishes after the click returns: wait for its answer.
+    await page.waitForFunction(() => document.querySelector('#copy-status').textContent !== '');
     assert.match(await page.textContent('#copy-status'), /已复制/);
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '0x3C,0x42,0x81,0x81,0xFF,0x81,0x81,0x00');
   });
