@@ -4,9 +4,10 @@
   'use strict';
 
   const pack = window.DotMatrixPack;
+  const fonts = window.DotMatrixFonts;
   const SIZE = pack.SIZE;
   const STORAGE_KEY = 'quorvane-dotmatrix';
-  // The rendering is drawn this many canvas pixels per grid cell before it is
+  // A system font is drawn this many canvas pixels per grid cell before it is
   // sampled down, so each cell's coverage is a mean over many pixels.
   const RENDER_SCALE = 16;
 
@@ -209,53 +210,190 @@
     }
   }
 
-  // ---- rendering a character ----
+  // ---- rendering a character from a font of the system ----
 
-  const renderCanvas = document.createElement('canvas');
-  renderCanvas.width = renderCanvas.height = SIZE * RENDER_SCALE;
-  const renderContext = renderCanvas.getContext('2d', { willReadFrequently: true });
+  // The glyph is drawn on a stage three grids wide, its origin at the middle
+  // grid's left edge and its baseline on a cell boundary, so that ink on any
+  // side of the grid can be seen and measured rather than cut off.
+  const side = SIZE * RENDER_SCALE;
+  const stage = document.createElement('canvas');
+  stage.width = stage.height = side * 3;
+  const stageContext = stage.getContext('2d', { willReadFrequently: true });
+  const fitted = document.createElement('canvas');
+  fitted.width = fitted.height = side;
+  const fittedContext = fitted.getContext('2d', { willReadFrequently: true });
 
   function firstCharacter(text) {
     return Array.from(text)[0] || '';
   }
 
-  // Draws the character with its ink centred in the square, then samples the
-  // coverage down to the grid. The ink box starts on a cell boundary: centred
-  // exactly, a one-dot stroke would straddle two cells at half coverage each
-  // and vanish at the default threshold.
-  function renderCharacter() {
-    const character = firstCharacter($('char').value);
+  function outlineSettings() {
+    const name = $('font-name').value.trim();
+    const family = name ? `"${name.replace(/["\\]/g, '')}"` : $('font-family').value;
     const size = Number($('font-size').value);
-    const threshold = Number($('threshold').value);
-    $('font-size-value').textContent = `${size} 点`;
-    $('threshold-value').textContent = `${threshold}%`;
-    if (!character) return;
+    return {
+      css: `${$('bold').checked ? 'bold ' : ''}${size * RENDER_SCALE}px ${family}`,
+      threshold: Number($('threshold').value),
+    };
+  }
 
-    const side = renderCanvas.width;
-    const context = renderContext;
-    context.clearRect(0, 0, side, side);
-    context.font = `${$('bold').checked ? 'bold ' : ''}${size * RENDER_SCALE}px ${$('font-family').value}`;
-    context.textAlign = 'left';
-    context.textBaseline = 'alphabetic';
-    context.fillStyle = '#000';
-    const m = context.measureText(character);
-    const inkWidth = m.actualBoundingBoxLeft + m.actualBoundingBoxRight;
-    const inkHeight = m.actualBoundingBoxAscent + m.actualBoundingBoxDescent;
-    const snap = (offset) => Math.round(offset / RENDER_SCALE) * RENDER_SCALE;
-    const x = snap((side - inkWidth) / 2) + m.actualBoundingBoxLeft;
-    const y = snap((side - inkHeight) / 2) + m.actualBoundingBoxAscent;
-    context.fillText(character, x, y);
-
-    const pixels = context.getImageData(0, 0, side, side).data;
+  function alphaOf(image, width, x0, y0) {
     const alpha = new Uint8ClampedArray(side * side);
-    for (let i = 0; i < alpha.length; i++) alpha[i] = pixels[i * 4 + 3];
-    setGrid(pack.sampleGrid(alpha, side, threshold));
+    for (let y = 0; y < side; y++) {
+      for (let x = 0; x < side; x++) alpha[y * side + x] = image[((y0 + y) * width + x0 + x) * 4 + 3];
+    }
+    return alpha;
+  }
+
+  function inkBox(image, width) {
+    let left = width;
+    let top = width;
+    let right = -1;
+    let bottom = -1;
+    for (let y = 0; y < width; y++) {
+      for (let x = 0; x < width; x++) {
+        if (image[(y * width + x) * 4 + 3] === 0) continue;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+        top = Math.min(top, y);
+        bottom = Math.max(bottom, y);
+      }
+    }
+    return right < 0 ? null : { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
+  }
+
+  // A font whose line box at this size is no taller than the grid, and whose
+  // glyph lies inside it, is put on the grid as it stands: its top line on
+  // the top row, its origin on the left column. A pixel font at its own size
+  // then lands pixel for pixel on the cells. Anything else is fitted: the
+  // ink alone, scaled down only when it would not fit, centred with its
+  // edges on cell boundaries so that a one-dot stroke is not split in two.
+  function renderOutline(character, settings) {
+    const width = stage.width;
+    stageContext.clearRect(0, 0, width, width);
+    stageContext.font = settings.css;
+    stageContext.textAlign = 'left';
+    stageContext.textBaseline = 'alphabetic';
+    stageContext.fillStyle = '#000';
+    const metrics = stageContext.measureText(character);
+    const ascent = Math.round(metrics.fontBoundingBoxAscent / RENDER_SCALE) * RENDER_SCALE;
+    stageContext.fillText(character, side, side + ascent);
+    const image = stageContext.getImageData(0, 0, width, width).data;
+    const ink = inkBox(image, width);
+    if (!ink) return pack.emptyGrid();
+
+    const lineBox = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    const inside = (start, length) => start >= side && start + length <= 2 * side;
+    if (lineBox <= side + RENDER_SCALE / 2 && inside(ink.x, ink.width) && inside(ink.y, ink.height)) {
+      return pack.sampleGrid(alphaOf(image, width, side, side), side, settings.threshold);
+    }
+    const scale = Math.min(1, side / ink.width, side / ink.height);
+    const snap = (offset) => Math.round(offset / RENDER_SCALE) * RENDER_SCALE;
+    const w = ink.width * scale;
+    const h = ink.height * scale;
+    fittedContext.clearRect(0, 0, side, side);
+    fittedContext.drawImage(
+      stage,
+      ink.x,
+      ink.y,
+      ink.width,
+      ink.height,
+      snap((side - w) / 2),
+      snap((side - h) / 2),
+      w,
+      h,
+    );
+    const pixels = fittedContext.getImageData(0, 0, side, side).data;
+    return pack.sampleGrid(alphaOf(pixels, side, 0, 0), side, settings.threshold);
+  }
+
+  // ---- the glyph source: an opened bitmap font, or the fonts of the system ----
+
+  let bitmapFont = null; // { font, name } while a font file is open
+
+  // Returns a grid, or null when the open font has no glyph for it.
+  function glyphSource() {
+    if (bitmapFont) return (codePoint) => bitmapFont.font.glyphFor(codePoint);
+    const settings = outlineSettings();
+    return (codePoint) => renderOutline(String.fromCodePoint(codePoint), settings);
+  }
+
+  function renderCharacter() {
+    $('font-size-value').textContent = `${$('font-size').value} 点`;
+    $('threshold-value').textContent = `${$('threshold').value}%`;
+    const character = firstCharacter($('char').value);
+    if (!character) {
+      showStatus('render-status', '');
+      return;
+    }
+    const codePoint = character.codePointAt(0);
+    const glyph = glyphSource()(codePoint);
+    if (!glyph) {
+      const label = pack.codePointLabel(codePoint);
+      showStatus(
+        'render-status',
+        `字体 ${bitmapFont.name} 里没有“${character}”（${label}），点阵未改动。`,
+        'error',
+      );
+      return;
+    }
+    showStatus('render-status', '');
+    setGrid(glyph);
+  }
+
+  async function fileBytes(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (!fonts.isGzip(bytes)) return bytes;
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
+  async function openFontFile() {
+    const input = $('font-file');
+    const file = input.files[0];
+    if (!file) return;
+    let result;
+    try {
+      result = fonts.readFont(await fileBytes(file));
+    } catch (error) {
+      result = { error: fonts.NOT_A_FONT };
+    }
+    if (result.error) {
+      const still = bitmapFont ? `仍在用 ${bitmapFont.name}。` : '';
+      showStatus('font-file-status', `无法打开 ${file.name}：${result.error}${still}`, 'error');
+      input.value = '';
+      return;
+    }
+    bitmapFont = { font: result.font, name: file.name };
+    const { kind, width, height, characterCount } = result.font;
+    showStatus(
+      'font-file-status',
+      `已打开 ${file.name}：${kind}，字形 ${width} × ${height} 点，${characterCount} 个字符。`,
+      'ok',
+    );
+    showFontSource();
+    renderCharacter();
+  }
+
+  function closeFontFile() {
+    bitmapFont = null;
+    $('font-file').value = '';
+    showStatus('font-file-status', '');
+    showFontSource();
+    renderCharacter();
+  }
+
+  function showFontSource() {
+    $('outline-settings').disabled = bitmapFont !== null;
+    $('close-font').hidden = bitmapFont === null;
   }
 
   function wireRendering() {
-    for (const id of ['char', 'font-family', 'font-size', 'threshold', 'bold']) {
+    for (const id of ['char', 'font-family', 'font-name', 'font-size', 'threshold', 'bold']) {
       $(id).addEventListener('input', renderCharacter);
     }
+    $('font-file').addEventListener('change', openFontFile);
+    $('close-font').addEventListener('click', closeFontFile);
   }
 
   // ---- options ----
@@ -337,13 +475,17 @@
     }
   }
 
-  function actionButton(label, title, handler) {
+  // The list's buttons carry their action and entry in data attributes and
+  // one listener on the list handles them all, so a list of thousands is
+  // built without thousands of closures.
+  function actionButton(label, title, action, index) {
     const button = document.createElement('button');
     button.type = 'button';
     button.textContent = label;
     button.title = title;
     button.setAttribute('aria-label', title);
-    button.addEventListener('click', handler);
+    button.dataset.action = action;
+    button.dataset.index = index;
     return button;
   }
 
@@ -364,10 +506,10 @@
     const actions = document.createElement('span');
     actions.className = 'actions';
     actions.append(
-      actionButton('编辑', `编辑字序号 ${entry.number}`, () => editEntry(index)),
-      actionButton('上移', `字序号 ${entry.number} 上移`, () => moveEntry(index, -1)),
-      actionButton('下移', `字序号 ${entry.number} 下移`, () => moveEntry(index, 1)),
-      actionButton('删除', `删除字序号 ${entry.number}`, () => removeEntry(index)),
+      actionButton('编辑', `编辑字序号 ${entry.number}`, 'edit', index),
+      actionButton('上移', `字序号 ${entry.number} 上移`, 'up', index),
+      actionButton('下移', `字序号 ${entry.number} 下移`, 'down', index),
+      actionButton('删除', `删除字序号 ${entry.number}`, 'remove', index),
     );
     item.append(canvas, number, bytes, actions);
     return item;
@@ -385,6 +527,24 @@
     list.hidden = entries.length === 0;
   }
 
+  // Puts the new entries in: one whose number is already listed takes that
+  // entry's place, the others go to the end in their order.
+  function mergeEntries(added) {
+    const positions = new Map(entries.map((entry, i) => [entry.number, i]));
+    for (const entry of added) {
+      const at = positions.get(entry.number);
+      if (at === undefined) {
+        positions.set(entry.number, entries.length);
+        entries.push(entry);
+      } else {
+        entries[at] = entry;
+      }
+    }
+    editingNumber = null;
+    saveState();
+    showEntries();
+  }
+
   function addEntry() {
     const number = pack.parseCharacterNumber(numberElement.value);
     if (number === null) {
@@ -392,18 +552,49 @@
       numberElement.focus();
       return;
     }
-    const existing = entries.findIndex((entry) => entry.number === number);
-    if (existing >= 0) {
-      entries[existing] = { number, grid: pack.copyGrid(grid) };
-      showStatus('font-status', `已更新字序号 ${number}。`, 'ok');
-    } else {
-      entries.push({ number, grid: pack.copyGrid(grid) });
-      showStatus('font-status', `已加入字序号 ${number}。`, 'ok');
-    }
-    editingNumber = null;
-    saveState();
-    showEntries();
+    const replacing = entries.some((entry) => entry.number === number);
+    mergeEntries([{ number, grid: pack.copyGrid(grid) }]);
+    showStatus('font-status', `${replacing ? '已更新' : '已加入'}字序号 ${number}。`, 'ok');
     if (number < pack.MAX_CHARACTER_NUMBER) numberElement.value = String(number + 1);
+  }
+
+  function missingText(missing) {
+    const shown = missing.slice(0, 8).map(pack.codePointLabel).join('、');
+    return `字体里没有 ${missing.length} 个字符（${shown}${missing.length > 8 ? ' 等' : ''}），已跳过。`;
+  }
+
+  // Every number is checked before any glyph is made, so a refused set
+  // leaves the list as it was.
+  function addCharacterSet() {
+    const set = pack.parseCharacterSet($('batch-chars').value);
+    const first = pack.parseCharacterNumber($('batch-first').value);
+    const refusal =
+      set.error ||
+      (first === null ? '起始字序号须为 1 到 5119 之间的整数。' : pack.batchNumbersError(first, set.count));
+    if (refusal) {
+      showStatus('font-status', refusal, 'error');
+      return;
+    }
+    const glyphOf = glyphSource();
+    const added = [];
+    const missing = [];
+    for (let i = 0; i < set.count; i++) {
+      const glyph = glyphOf(set.at(i));
+      if (glyph) added.push({ number: first + i, grid: glyph });
+      else missing.push(set.at(i));
+    }
+    if (added.length === 0) {
+      showStatus('font-status', `没有加入任何字符：${missingText(missing)}`, 'error');
+      return;
+    }
+    mergeEntries(added);
+    const range = `字序号 ${first} 到 ${first + set.count - 1}`;
+    const skipped = missing.length ? missingText(missing) : '';
+    showStatus(
+      'font-status',
+      `已加入 ${added.length} 个字符，${range}。${skipped}`,
+      missing.length ? '' : 'ok',
+    );
   }
 
   function editEntry(index) {
@@ -463,6 +654,17 @@
 
   function wireFontList() {
     $('add').addEventListener('click', addEntry);
+    $('batch-add').addEventListener('click', addCharacterSet);
+    const actions = {
+      edit: editEntry,
+      up: (i) => moveEntry(i, -1),
+      down: (i) => moveEntry(i, 1),
+      remove: removeEntry,
+    };
+    $('font-list').addEventListener('click', (event) => {
+      const button = event.target.closest('button[data-action]');
+      if (button) actions[button.dataset.action](Number(button.dataset.index));
+    });
     numberElement.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') addEntry();
     });
