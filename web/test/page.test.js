@@ -2,66 +2,25 @@
 // The page in a real browser, opened from its file path with no network.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const { execFileSync } = require('node:child_process');
-const { openPage, closeBrowser } = require('./browser.js');
-const { GLYPHS, KNOWN, describeOptions } = require('./glyphs.js');
+const { closeBrowser } = require('./browser.js');
+const {
+  hexLine,
+  withPage,
+  cell,
+  line,
+  litPicture,
+  clickGlyph,
+  chooseOptions,
+  pasteLine,
+  addToFont,
+  fontNumbers,
+  downloadFont,
+  toolRecords,
+} = require('./page-helpers.js');
+const { GLYPHS, KNOWN, ROW_MSB, describeOptions } = require('./glyphs.js');
 
 const TIMEOUT = { timeout: 60_000 };
 test.after(closeBrowser);
-const TOOL = process.env.QUORVANE_BIN || path.join(__dirname, '..', '..', 'build', 'quorvane');
-
-const hexLine = (bytes) =>
-  bytes.map((b) => '0x' + b.toString(16).toUpperCase().padStart(2, '0')).join(',');
-
-// Runs fn with a fresh page and closes it whatever happens. A script error on
-// the page fails the test, and so does any request that would need a network.
-async function withPage(fn, size) {
-  const session = await openPage(size);
-  try {
-    await fn(session.page, session);
-    assert.deepEqual(session.errors.map(String), []);
-    assert.deepEqual(session.requests.filter((url) => !/^(file|blob|data):/.test(url)), []);
-  } finally {
-    await session.close();
-  }
-}
-
-const cell = (page, row, col) => page.locator(`#cell-${row}-${col}`);
-const line = (page) => page.locator('#line').textContent();
-
-async function litPicture(page) {
-  return page.$$eval('#grid .grid-row', (rows) =>
-    rows.map((row) => Array.from(row.children, (c) => c.classList.contains('lit'))),
-  );
-}
-
-async function clickGlyph(page, glyph) {
-  for (let row = 0; row < 8; row++) {
-    for (let col = 0; col < 8; col++) {
-      if (glyph[row][col]) await cell(page, row, col).click();
-    }
-  }
-}
-
-async function chooseOptions(page, options) {
-  for (const [name, value] of Object.entries(options)) {
-    await page.check(`input[name="${name}"][value="${value}"]`);
-  }
-}
-
-async function pasteLine(page, text) {
-  await page.fill('#paste', text);
-  await page.click('#show-pasted');
-}
-
-async function addToFont(page, number) {
-  await page.fill('#number', String(number));
-  await page.click('#add');
-}
-
-const fontNumbers = (page) => page.$$eval('#font-list li', (items) => items.map((li) => li.dataset.number));
 
 test('clicking pixels gives the line, and each option changes it as the table says', TIMEOUT, async () => {
   await withPage(async (page) => {
@@ -264,14 +223,7 @@ test('the font list is edited, reordered and kept across a reload', TIMEOUT, asy
   });
 });
 
-async function downloadFont(page) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
-  assert.equal(download.suggestedFilename(), 'font.txt');
-  return fs.readFileSync(await download.path(), 'utf8');
-}
-
 test('a downloaded font is turned by the tool into the right records', TIMEOUT, async () => {
-  assert.ok(fs.existsSync(TOOL), `the tool is not built at ${TOOL}`);
   await withPage(async (page) => {
     await pasteLine(page, '0x00,0x7E,0x40,0x40,0x7C,0x40,0x40,0x00');
     await addToFont(page, 10);
@@ -290,11 +242,7 @@ test('a downloaded font is turned by the tool into the right records', TIMEOUT, 
         '5119\n0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n',
     );
 
-    const output = execFileSync(TOOL, { input: font, env: { ...process.env, LC_ALL: 'C' } });
-    const records = output
-      .toString('latin1')
-      .split('\n')
-      .filter((l) => l.startsWith(':'));
+    const records = toolRecords(font);
     // Character 1 fills 0000..0007, character 10 fills 0080..0087 and
     // character 5119, the last the tool takes, fills ffc8..ffcf.
     assert.deepEqual(records, [
@@ -330,6 +278,64 @@ test('a downloaded font is turned by the tool into the right records', TIMEOUT, 
     await page.check('input[name="polarity"][value="lit-zero"]');
     const columnFont = await downloadFont(page);
     assert.equal(columnFont.split('\n')[3], '0xFF,0x81,0xED,0xED,0xED,0xED,0xFD,0xFF');
+  });
+});
+
+// The radio buttons as a person finds them, by the words beside them.
+const LABELS = {
+  scan: { row: '逐行', column: '逐列' },
+  bitOrder: { 'msb-first': '顺向', 'lsb-first': '逆向' },
+  polarity: { 'lit-one': '阴码', 'lit-zero': '阳码' },
+};
+
+test('each option, chosen by its label, gives the bytes the label promises', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await clickGlyph(page, GLYPHS.F);
+    for (const [, options, bytes] of KNOWN.filter(([name]) => name === 'F')) {
+      const labels = Object.entries(options).map(([name, value]) => LABELS[name][value]);
+      for (const label of labels) await page.getByRole('radio', { name: label }).check();
+      assert.equal(await line(page), hexLine(bytes), labels.join('/'));
+    }
+  });
+});
+
+// Reads a list preview back into a picture: the colour at each cell's centre.
+async function previewPicture(page, number) {
+  return page.$eval(`#font-list li[data-number="${number}"] canvas`, (canvas) => {
+    const cell = canvas.width / 8;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return Array.from({ length: 8 }, (_, row) =>
+      Array.from({ length: 8 }, (_, col) => {
+        const at = (Math.floor((row + 0.5) * cell) * canvas.width + Math.floor((col + 0.5) * cell)) * 4;
+        return pixels[at] > 200 && pixels[at + 3] === 255;
+      }),
+    );
+  });
+}
+
+test('the font list keeps what was added, and its previews show it, whatever is drawn next', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    const dot = hexLine(KNOWN.find(([name, options]) => name === 'dot' && options === ROW_MSB)[2]);
+    const F = hexLine(KNOWN.find(([name, options]) => name === 'F' && options === ROW_MSB)[2]);
+    await pasteLine(page, F);
+    await addToFont(page, 1);
+    await pasteLine(page, dot);
+    await addToFont(page, 2);
+    // Pixels changed in place on the grid, then the grid replaced whole.
+    await cell(page, 1, 1).click();
+    await cell(page, 7, 7).click();
+    await page.click('#invert');
+    await page.click('#shift-down');
+    await page.click('#clear');
+    await cell(page, 0, 0).click();
+
+    assert.equal(await downloadFont(page), `1\n${F}\n2\n${dot}\n`);
+    assert.equal(await page.textContent('#font-list li[data-number="1"] .bytes'), F);
+    assert.deepEqual(await previewPicture(page, 1), GLYPHS.F);
+    assert.deepEqual(await previewPicture(page, 2), GLYPHS.dot);
+    // The preview shows the picture, not the bytes: the same under 逐列.
+    await page.getByRole('radio', { name: '逐列' }).check();
+    assert.deepEqual(await previewPicture(page, 1), GLYPHS.F);
   });
 });
 

@@ -1,0 +1,96 @@
+'use strict';
+// Driving the page in the browser tests: a fresh page per test, its grid,
+// line, options and font list, and the tool run on a downloaded font.
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { openPage } = require('./browser.js');
+
+const TOOL = process.env.QUORVANE_BIN || path.join(__dirname, '..', '..', 'build', 'quorvane');
+
+const hexLine = (bytes) => bytes.map((b) => '0x' + b.toString(16).toUpperCase().padStart(2, '0')).join(',');
+
+// Runs fn with a fresh page and closes it whatever happens. A script error on
+// the page fails the test, and so does any request that would need a network.
+async function withPage(fn, size) {
+  const session = await openPage(size);
+  try {
+    await fn(session.page, session);
+    assert.deepEqual(session.errors.map(String), []);
+    assert.deepEqual(
+      session.requests.filter((url) => !/^(file|blob|data):/.test(url)),
+      [],
+    );
+  } finally {
+    await session.close();
+  }
+}
+
+const cell = (page, row, col) => page.locator(`#cell-${row}-${col}`);
+const line = (page) => page.locator('#line').textContent();
+
+async function litPicture(page) {
+  return page.$$eval('#grid .grid-row', (rows) =>
+    rows.map((row) => Array.from(row.children, (c) => c.classList.contains('lit'))),
+  );
+}
+
+async function clickGlyph(page, glyph) {
+  for (let row = 0; row < 8; row++) {
+    for (let col = 0; col < 8; col++) {
+      if (glyph[row][col]) await cell(page, row, col).click();
+    }
+  }
+}
+
+async function chooseOptions(page, options) {
+  for (const [name, value] of Object.entries(options)) {
+    await page.check(`input[name="${name}"][value="${value}"]`);
+  }
+}
+
+async function pasteLine(page, text) {
+  await page.fill('#paste', text);
+  await page.click('#show-pasted');
+}
+
+async function addToFont(page, number) {
+  await page.fill('#number', String(number));
+  await page.click('#add');
+}
+
+const fontNumbers = (page) => page.$$eval('#font-list li', (items) => items.map((li) => li.dataset.number));
+
+async function downloadFont(page) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  assert.equal(download.suggestedFilename(), 'font.txt');
+  return fs.readFileSync(await download.path(), 'utf8');
+}
+
+// The record lines the built tool writes for a font file, its texts as
+// GBK bytes whatever the machine's locale.
+function toolRecords(font) {
+  assert.ok(fs.existsSync(TOOL), `the tool is not built at ${TOOL}`);
+  const output = execFileSync(TOOL, { input: font, env: { ...process.env, LC_ALL: 'C' } });
+  return output
+    .toString('latin1')
+    .split('\n')
+    .filter((l) => l.startsWith(':'));
+}
+
+module.exports = {
+  TOOL,
+  hexLine,
+  withPage,
+  cell,
+  line,
+  litPicture,
+  clickGlyph,
+  chooseOptions,
+  pasteLine,
+  addToFont,
+  fontNumbers,
+  downloadFont,
+  toolRecords,
+};
