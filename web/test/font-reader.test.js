@@ -1,0 +1,149 @@
+'use strict';
+// Bitmap font files read into grids: real console fonts from Debian, their
+// glyph bytes read straight from the file, and a BDF written by hand.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const fonts = require('../dotmatrix-fonts.js');
+const pack = require('../dotmatrix-pack.js');
+const { picture, ROW_MSB } = require('./glyphs.js');
+const {
+  consoleFontPath,
+  gunzipFont,
+  scratchDirectory,
+  psfGlyphIndex,
+  psf1GlyphBytes,
+  psf2File,
+  HAND_BDF,
+  HAND_BDF_GLYPHS,
+} = require('./fonts.js');
+
+const readFont = (bytes) => fonts.readFont(new Uint8Array(bytes));
+const rowBytes = (font, character) => pack.pack(font.glyphFor(character.codePointAt(0)), ROW_MSB);
+
+test('a Debian console font with its Unicode table gives each character the bytes of its glyph', () => {
+  const bytes = gunzipFont('Lat15-VGA8.psf.gz');
+  const scratch = scratchDirectory();
+  const file = path.join(scratch, 'Lat15-VGA8.psf');
+  fs.writeFileSync(file, bytes);
+  const { font, error } = readFont(bytes);
+  assert.equal(error, undefined);
+  assert.deepEqual([font.kind, font.width, font.height], ['PSF1', 8, 8]);
+  // é and € sit far from their code points, Α (Greek) shares A's glyph.
+  for (const character of ['A', 'g', '~', 'é', '€', 'Α']) {
+    const index = psfGlyphIndex(file, character.codePointAt(0));
+    assert.deepEqual(rowBytes(font, character), psf1GlyphBytes(bytes, index), character);
+  }
+  for (const lacking of ['中', '\u{1F600}'])
+    assert.equal(font.glyphFor(lacking.codePointAt(0)), null, lacking);
+});
+
+test('a console font without its table is read by ASCII position and has nothing above it', () => {
+  const scratch = scratchDirectory();
+  const withTable = path.join(scratch, 'with.psf');
+  const withoutTable = path.join(scratch, 'without.psf');
+  fs.writeFileSync(withTable, gunzipFont('Lat15-VGA8.psf.gz'));
+  execFileSync('psfstriptable', [withTable, withoutTable]);
+  const bytes = fs.readFileSync(withoutTable);
+  assert.equal(bytes[2] & 0x02, 0, 'psfstriptable left a table');
+  const { font } = readFont(bytes);
+  assert.deepEqual(rowBytes(font, 'A'), psf1GlyphBytes(bytes, 0x41));
+  assert.deepEqual(rowBytes(font, '~'), psf1GlyphBytes(bytes, 0x7e));
+  assert.equal(font.glyphFor('é'.codePointAt(0)), null);
+});
+
+test('a PSF 2 font narrower than 8 sits on the left columns, its UTF-8 table read', () => {
+  // Two glyphs 5 wide, 7 high; the first stands for 'I' and 'Ι', the second
+  // for 'Ж' alone, its sequence (Ж with a combining mark) left out.
+  const bar = [0xf8, 0x20, 0x20, 0x20, 0x20, 0x20, 0xf8];
+  const zhe = [0xa8, 0xa8, 0x70, 0x20, 0x70, 0xa8, 0xa8];
+  const table = [[Buffer.from('IΙ')], [Buffer.from('Ж'), Buffer.from([0xfe]), Buffer.from('Ж\u0306')]];
+  const { font, error } = readFont(psf2File({ width: 5, height: 7, glyphs: [bar, zhe], table }));
+  assert.equal(error, undefined);
+  const I = picture(
+    '#####...',
+    '..#.....',
+    '..#.....',
+    '..#.....',
+    '..#.....',
+    '..#.....',
+    '#####...',
+    '........',
+  );
+  assert.deepEqual(font.glyphFor('I'.codePointAt(0)), I);
+  assert.deepEqual(font.glyphFor('Ι'.codePointAt(0)), I);
+  assert.deepEqual(rowBytes(font, 'Ж'), [...zhe, 0]);
+  assert.equal(font.glyphFor(0x306), null);
+  assert.equal(font.characterCount, 3);
+});
+
+test('a BDF font puts each glyph on its own box and the font baseline', () => {
+  const { font, error } = readFont(Buffer.from(HAND_BDF));
+  assert.equal(error, undefined);
+  assert.deepEqual([font.kind, font.width, font.height, font.characterCount], ['BDF', 6, 8, 3]);
+  for (const [character, rows] of Object.entries(HAND_BDF_GLYPHS)) {
+    assert.deepEqual(font.glyphFor(character.codePointAt(0)), picture(...rows), character);
+  }
+  // Windows line ends read the same.
+  const crlf = readFont(Buffer.from(HAND_BDF.replace(/\n/g, '\r\n'))).font;
+  assert.deepEqual(crlf.glyphFor(0x67), picture(...HAND_BDF_GLYPHS.g));
+});
+
+test('fonts with glyphs above 8 x 8 are refused, naming their size', () => {
+  const bigGlyph = HAND_BDF.replace('BBX 4 5 1 -2', 'BBX 4 5 1 -3');
+  const cases = [
+    ['Lat15-VGA16 (PSF 1)', gunzipFont('Lat15-VGA16.psf.gz'), '8 × 16'],
+    ['Lat15-Terminus12x6 (PSF 2)', gunzipFont('Lat15-Terminus12x6.psf.gz'), '6 × 12'],
+    [
+      'a BDF box of 9 x 8',
+      Buffer.from(HAND_BDF.replace('FONTBOUNDINGBOX 6 8', 'FONTBOUNDINGBOX 9 8')),
+      '9 × 8',
+    ],
+    ['a BDF glyph below its box', Buffer.from(bigGlyph), '6 × 9'],
+  ];
+  for (const [name, bytes, size] of cases) {
+    const result = readFont(bytes);
+    assert.equal(result.font, undefined, name);
+    assert.ok(result.error.includes(size) && result.error.includes('8 × 8'), `${name}: ${result.error}`);
+  }
+});
+
+test('files that are not a valid font of these kinds are refused', () => {
+  const psf = gunzipFont('Lat15-VGA8.psf.gz');
+  const psf2 = psf2File({ width: 8, height: 8, glyphs: [[1, 2, 3, 4, 5, 6, 7, 8]], table: null });
+  const badPsf2 = Buffer.from(psf2);
+  badPsf2.writeUInt32LE(7, 20); // a glyph size that does not match 8 rows of 1 byte
+  const cases = [
+    ['empty', Buffer.alloc(0)],
+    ['text', Buffer.from('0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00\n')],
+    ['gzip left packed', fs.readFileSync(consoleFontPath('Lat15-VGA8.psf.gz'))],
+    ['PSF 1 cut short', psf.subarray(0, 1000)],
+    ['PSF 1 table cut short', psf.subarray(0, psf.length - 3)],
+    ['PSF 2 cut short', psf2.subarray(0, 36)],
+    ['PSF 2 with a wrong glyph size', badPsf2],
+    [
+      'PSF 2 table without its end',
+      Buffer.concat([
+        psf2File({
+          width: 8,
+          height: 8,
+          glyphs: [[0, 0, 0, 0, 0, 0, 0, 0]],
+          table: [[Buffer.from('A')]],
+        }).subarray(0, -1),
+      ]),
+    ],
+    ['BDF without glyphs', Buffer.from('STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nENDFONT\n')],
+    ['BDF without a box', Buffer.from(HAND_BDF.replace(/^FONTBOUNDINGBOX.*\n/m, ''))],
+    ['BDF with a short bitmap', Buffer.from(HAND_BDF.replace('70\n90\n70\n10\nE0\n', '70\n90\n'))],
+    ['BDF with a bad row', Buffer.from(HAND_BDF.replace('F8\n', 'zz\n'))],
+    ['BDF cut inside a glyph', Buffer.from(HAND_BDF.slice(0, HAND_BDF.indexOf('78\nENDCHAR') + 2))],
+  ];
+  for (const [name, bytes] of cases) {
+    const result = readFont(bytes);
+    assert.equal(result.font, undefined, name);
+    assert.equal(typeof result.error, 'string', name);
+    assert.match(result.error, /不是可用的点阵字体文件/, name);
+  }
+});
