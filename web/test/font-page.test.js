@@ -1,0 +1,256 @@
+'use strict';
+// Fonts on the page: bitmap font files opened from the disk, a whole range
+// of characters put into the font list and through the tool, and the
+// rendering of the machine's own fonts.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { closeBrowser } = require('./browser.js');
+const {
+  hexLine,
+  withPage,
+  line,
+  chooseOptions,
+  pasteLine,
+  addToFont,
+  fontNumbers,
+  downloadFont,
+  toolRecords,
+} = require('./page-helpers.js');
+const { ROW_MSB, COL_MSB, lit0 } = require('./glyphs.js');
+const {
+  MISAKI_GOTHIC,
+  consoleFontPath,
+  gunzipFont,
+  scratchDirectory,
+  psfGlyphIndex,
+  psf1GlyphBytes,
+  HAND_BDF,
+  HAND_BDF_GLYPHS,
+} = require('./fonts.js');
+const { pixelFontPicture } = require('./truetype.js');
+
+const TIMEOUT = { timeout: 120_000 };
+test.after(closeBrowser);
+
+const VGA8 = consoleFontPath('Lat15-VGA8.psf.gz');
+const scratch = scratchDirectory();
+const VGA8_PSF = path.join(scratch, 'Lat15-VGA8.psf');
+const VGA8_BYTES = gunzipFont('Lat15-VGA8.psf.gz');
+fs.writeFileSync(VGA8_PSF, VGA8_BYTES);
+
+// The glyph's bytes straight from the font file, at the index kbd lists.
+const vga8Bytes = (character) =>
+  psf1GlyphBytes(VGA8_BYTES, psfGlyphIndex(VGA8_PSF, character.codePointAt(0)));
+
+function scratchFile(name, contents) {
+  const file = path.join(scratch, name);
+  fs.writeFileSync(file, contents);
+  return file;
+}
+
+async function openFont(page, file) {
+  await page.setInputFiles('#font-file', file);
+  await page.waitForFunction(() => document.querySelector('#font-file-status').textContent !== '');
+  const status = await page.textContent('#font-file-status');
+  await page.evaluate(() => (document.querySelector('#font-file-status').textContent = ''));
+  return status;
+}
+
+async function typeCharacter(page, character) {
+  await page.fill('#char', character);
+  return line(page);
+}
+
+test(
+  'an opened console font gives each character the bytes in the file, under the options',
+  TIMEOUT,
+  async () => {
+    await withPage(async (page) => {
+      assert.match(await openFont(page, VGA8), /Lat15-VGA8\.psf\.gz.*8 × 8/);
+      for (const character of ['A', 'g', 'é', '€', '~']) {
+        assert.equal(await typeCharacter(page, character), hexLine(vga8Bytes(character)), character);
+      }
+      // 'A' column by column, worked out by hand from its rows
+      // 38 6C C6 FE C6 C6 C6 00; then the same lit as 0.
+      await chooseOptions(page, COL_MSB);
+      assert.equal(await typeCharacter(page, 'A'), '0x3E,0x7E,0xD0,0x90,0xD0,0x7E,0x3E,0x00');
+      await chooseOptions(page, lit0(COL_MSB));
+      assert.equal(await line(page), '0xC1,0x81,0x2F,0x6F,0x2F,0x81,0xC1,0xFF');
+
+      // A character the font lacks says so and leaves the grid alone.
+      await typeCharacter(page, '中');
+      assert.match(await page.textContent('#render-status'), /没有“中”（U\+4E2D）/);
+      assert.equal(await line(page), '0xC1,0x81,0x2F,0x6F,0x2F,0x81,0xC1,0xFF');
+    });
+  },
+);
+
+test('an opened BDF font puts each glyph on its own box and baseline', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    assert.match(await openFont(page, scratchFile('hand.bdf', HAND_BDF)), /BDF.*6 × 8/);
+    await chooseOptions(page, ROW_MSB);
+    const expected = {
+      A: '0x20,0x50,0x88,0xF8,0x88,0x88,0x00,0x00',
+      g: '0x00,0x00,0x00,0x38,0x48,0x38,0x08,0x70',
+      j: '0x04,0x00,0x04,0x04,0x04,0x04,0x84,0x78',
+    };
+    for (const [character, bytes] of Object.entries(expected)) {
+      assert.equal(await typeCharacter(page, character), bytes, character);
+    }
+    // Back to the fonts of the system: the character is rendered again.
+    await page.click('#close-font');
+    assert.notEqual(await line(page), expected.j);
+  });
+});
+
+test('a font too large or a file that is no font is refused and changes nothing', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await openFont(page, VGA8);
+    await typeCharacter(page, 'A');
+    await addToFont(page, 7);
+    const before = await line(page);
+    const gzip = fs.readFileSync(VGA8);
+    const refusals = [
+      [consoleFontPath('Lat15-VGA16.psf.gz'), /8 × 16/],
+      [consoleFontPath('Lat15-Terminus12x6.psf.gz'), /6 × 12/],
+      [scratchFile('notes.txt', '0x00,0x7E,0x81\n'), /不是可用的点阵字体文件/],
+      [scratchFile('broken.psf.gz', gzip.subarray(0, gzip.length / 2)), /不是可用的点阵字体文件/],
+      [scratchFile('empty.bdf', ''), /不是可用的点阵字体文件/],
+    ];
+    for (const [file, message] of refusals) {
+      const status = await openFont(page, file);
+      assert.match(status, message, file);
+      assert.match(status, /仍在用 Lat15-VGA8\.psf\.gz/, file);
+      assert.equal(await line(page), before, file);
+    }
+    assert.deepEqual(await fontNumbers(page), ['7']);
+    // The font opened before is still the one in use.
+    assert.equal(await typeCharacter(page, 'é'), hexLine(vga8Bytes('é')));
+  });
+});
+
+// Where the tool puts a character's bytes, as its README describes the
+// numbers: up to 9 their own slot, from 10 the tens read as hexadecimal.
+const slotAddress = (number) => 8 * (number <= 9 ? number - 1 : Math.floor(number / 10) * 16 + (number % 10));
+
+// The data bytes of the records, by address, each record checked whole.
+function recordBytes(records) {
+  const memory = new Map();
+  for (const record of records) {
+    const bytes = Buffer.from(record.slice(1), 'hex');
+    assert.equal(bytes.reduce((sum, b) => sum + b, 0) & 0xff, 0, `checksum of ${record}`);
+    assert.equal(bytes[3], 0, `type of ${record}`);
+    const address = bytes.readUInt16BE(1);
+    bytes.subarray(4, 4 + bytes[0]).forEach((b, i) => memory.set(address + i, b));
+  }
+  return memory;
+}
+
+test('a whole range goes into the font list in one step and through the tool', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await addToFont(page, 200);
+    await addToFont(page, 65);
+    await openFont(page, VGA8);
+    await page.fill('#batch-chars', 'U+0020-U+007E');
+    await page.fill('#batch-first', '32');
+    await page.click('#batch-add');
+    assert.match(await page.textContent('#font-status'), /已加入 95 个字符，字序号 32 到 126/);
+
+    // 65 kept its place and took the font's 'A'; 200 was left as it was.
+    const numbers = (await fontNumbers(page)).map(Number);
+    assert.equal(numbers.length, 96);
+    assert.deepEqual(numbers.slice(0, 2), [200, 65]);
+    assert.deepEqual(new Set(numbers.slice(2)).size, 94);
+
+    const memory = recordBytes(toolRecords(await downloadFont(page)));
+    for (let code = 0x20; code <= 0x7e; code++) {
+      const character = String.fromCharCode(code);
+      const address = slotAddress(code);
+      const stored = Array.from({ length: 8 }, (_, i) => memory.get(address + i));
+      assert.deepEqual(stored, vga8Bytes(character), `${character} at ${address.toString(16)}`);
+    }
+    const kept = Array.from({ length: 8 }, (_, i) => memory.get(slotAddress(200) + i));
+    assert.deepEqual(kept, [1, 2, 3, 4, 5, 6, 7, 8]);
+  });
+});
+
+test('a typed string is numbered in order and skips what the font lacks', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await openFont(page, VGA8);
+    await page.fill('#batch-chars', 'A中é');
+    await page.fill('#batch-first', '5117');
+    await page.click('#batch-add');
+    assert.match(await page.textContent('#font-status'), /已加入 2 个字符.*U\+4E2D/);
+    assert.deepEqual(await fontNumbers(page), ['5117', '5119']);
+    assert.equal(
+      await downloadFont(page),
+      `5117\n${hexLine(vga8Bytes('A'))}\n5119\n${hexLine(vga8Bytes('é'))}\n`,
+    );
+  });
+});
+
+test('a set that would pass 5119, or is no set, is refused before anything is added', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await openFont(page, VGA8);
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await addToFont(page, 5100);
+    const refusals = [
+      ['U+0020-U+007E', '5026', /用到 5120，超过 5119/],
+      ['AB', '5119', /用到 5120/],
+      ['U+0000-U+10FFFF', '1', /超过 5119/],
+      ['U+007E-U+0020', '1', /无效/],
+      ['', '1', /请填要加入的字符/],
+      ['AB', '0', /起始字序号须为 1 到 5119/],
+      ['中', '1', /没有加入任何字符.*U\+4E2D/],
+    ];
+    for (const [characters, first, message] of refusals) {
+      await page.fill('#batch-chars', characters);
+      await page.fill('#batch-first', first);
+      await page.click('#batch-add');
+      assert.match(await page.textContent('#font-status'), message, `${characters} from ${first}`);
+      assert.deepEqual(await fontNumbers(page), ['5100'], `${characters} from ${first}`);
+    }
+    // The last number that fits is taken.
+    await page.fill('#batch-chars', 'U+0020-U+007E');
+    await page.fill('#batch-first', '5025');
+    await page.click('#batch-add');
+    assert.equal((await fontNumbers(page)).length, 95);
+  });
+});
+
+test('a pixel font at its own size lands pixel for pixel on its box', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await page.selectOption('#font-family', { label: '美咲ゴシック（8 点像素字体）' });
+    for (const character of ['A', 'g', '8', '中', 'あ']) {
+      await page.fill('#char', character);
+      const lit = await page.$$eval('#grid .grid-row', (rows) =>
+        rows.map((row) =>
+          Array.from(row.children, (c) => (c.classList.contains('lit') ? '#' : '.')).join(''),
+        ),
+      );
+      assert.deepEqual(lit, pixelFontPicture(MISAKI_GOTHIC, character), character);
+    }
+  });
+});
+
+test('an outline font larger than the grid is fitted with no part cut off', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await page.selectOption('#font-family', { label: '等宽' });
+    await page.fill('#font-size', '12');
+    await page.fill('#threshold', '30');
+    // A bracket half as tall again as the grid: its strokes at the top and
+    // the bottom must both show, one on each side of a single upright.
+    await page.fill('#char', '[');
+    const lit = await page.$$eval('#grid .grid-row', (rows) =>
+      rows.map((row) => Array.from(row.children, (c) => c.classList.contains('lit')).filter(Boolean).length),
+    );
+    const rows = lit.map((count, r) => (count > 0 ? r : -1)).filter((r) => r >= 0);
+    const [top, bottom] = [rows[0], rows[rows.length - 1]];
+    assert.ok(bottom - top >= 5, JSON.stringify(lit));
+    assert.ok(lit[top] >= 2 && lit[bottom] >= 2, JSON.stringify(lit));
+    assert.equal(lit[Math.floor((top + bottom) / 2)], 1, JSON.stringify(lit));
+  });
+});
