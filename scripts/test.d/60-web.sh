@@ -1,15 +1,27 @@
-# The dot-matrix page: the packing unit tests (Node's test runner) and the
-# browser tests (Debian's chromium driven by playwright-core), which run the
-# built tool on a font file the page downloads.
+# The dot-matrix page: the packing and font-reading unit tests (Node's test
+# runner) and the browser tests (Debian's chromium driven by playwright-core),
+# which run the built tool on a font file the page downloads.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
 
 # The Linux stage builds the tool first; build it here only when run alone.
 if [ ! -x build/quorvane ]; then
   cmake --preset default && cmake --build --preset default
 fi
 
-command -v npm >/dev/null || { echo "the web tests need Node.js 20 and npm" >&2; exit 1; }
+# Node.js and npm are not in scripts/packages: a machine that has a Node of
+# its own (with its npm) keeps it, as Debian's npm package would replace it.
+# Only when either is missing do Debian's come in (bookworm's is Node 18).
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get install -y -q --no-install-recommends nodejs npm
+fi
+echo "web tests under Node $(node --version), npm $(npm --version)"
+
 cd web
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 npm test
