@@ -13,19 +13,6 @@ namespace {
 constexpr std::string_view kPrefix = "0x";
 constexpr int kMaxEntryValue = 0x7FFFFFFF;
 
-int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
 void removeSpaces(std::string_view piece, std::string& entry) {
   entry.clear();
   std::copy_if(piece.begin(), piece.end(), std::back_inserter(entry),
@@ -68,6 +55,19 @@ void convertEntry(const std::string& entry, std::vector<int>& values,
 }
 
 }  // namespace
+
+int hexDigitValue(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
 
 std::optional<int> hexEntryValue(std::string_view entry) {
   if (entry.substr(0, kPrefix.size()) != kPrefix) {

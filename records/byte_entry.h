@@ -17,6 +17,10 @@ namespace quorvane {
 // or the value exceeds 0x7FFFFFFF.
 std::optional<int> hexEntryValue(std::string_view entry);
 
+// The value of a hexadecimal digit of either case; -1 for any other
+// character.
+int hexDigitValue(char c);
+
 // The values of the entries of `line`, in order. Spaces are removed from
 // each entry; entries without the "0x" prefix are skipped in silence;
 // each entry that fails to convert is reported on the console's error
