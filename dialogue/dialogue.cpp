@@ -76,7 +76,8 @@ int slotOf(int characterNumber) {
   return characterNumber;
 }
 
-CycleEnd runCycle(Console& console, std::string_view bannerText) {
+CycleEnd runCycle(Console& console, std::string_view bannerText,
+                  BlockSink* sink) {
   std::string opening(bannerText);
   opening.append(texts::kNumberPrompt).push_back('\n');
   console.writeOut(opening);
@@ -93,18 +94,24 @@ CycleEnd runCycle(Console& console, std::string_view bannerText) {
     writeLine(console, texts::kNumberOutOfRange);
     return CycleEnd::kNextCycle;
   }
-  translate(console, slotOf(*characterNumber));
+  translate(console, slotOf(*characterNumber), sink);
   writeLine(console, texts::kContinue);
   console.pause();
   return CycleEnd::kNextCycle;
 }
 
-int runDialogue(Console& console, const BannerSettings& settings) {
+int runDialogue(Console& console, const BannerSettings& settings,
+                BlockSink* sink) {
   const std::string bannerText = banner(settings);
   try {
-    while (runCycle(console, bannerText) == CycleEnd::kNextCycle) {
+    while (runCycle(console, bannerText, sink) == CycleEnd::kNextCycle) {
+    }
+    if (sink != nullptr) {
+      sink->finish();
     }
     console.flush();
+  } catch (const SinkFailure&) {
+    return 1;
   } catch (const OutputFailure&) {
     tryToSay(console, texts::kOutputFailure);
     return 1;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "records/block_sink.h"
 
 namespace quorvane {
 
@@ -44,14 +45,18 @@ int slotOf(int characterNumber);
 enum class CycleEnd { kNextCycle, kInputEnded };
 
 // One cycle: banner, number prompt, and, for a good number, the records
-// and the pause.
-CycleEnd runCycle(Console& console, std::string_view bannerText);
+// and the pause. Each block of records printed also goes to `sink`, when
+// there is one.
+CycleEnd runCycle(Console& console, std::string_view bannerText,
+                  BlockSink* sink = nullptr);
 
 // The whole run: cycles until the input ends, then flushes the console.
 // Returns the exit status:
 // 0 when the input ended, 1 when a standard stream failed or memory ran
-// out (said on the error stream, as far as it still takes text).
-int runDialogue(Console& console, const BannerSettings& settings);
+// out (said on the error stream, as far as it still takes text) or `sink`
+// could not keep a block. The sink hears when the input has ended.
+int runDialogue(Console& console, const BannerSettings& settings,
+                BlockSink* sink = nullptr);
 
 }  // namespace quorvane
 

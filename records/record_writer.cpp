@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "records/byte_entry.h"
 #include "texts/texts.h"
@@ -99,7 +100,7 @@ std::optional<std::string> refusal(const std::vector<int>& values, int idx) {
   return std::nullopt;
 }
 
-void translate(Console& console, int idx) {
+void translate(Console& console, int idx, BlockSink* sink) {
   const std::vector<int> values = getHexData(console);
   if (values.empty()) {
     std::string line(texts::kEmptyList);
@@ -112,6 +113,11 @@ void translate(Console& console, int idx) {
     return;
   }
   writeBlock(console, values, idx);
+  if (sink != nullptr) {
+    Block block{static_cast<std::uint32_t>(slotStart(idx)), {}};
+    block.bytes.assign(values.begin(), values.end());
+    sink->take(std::move(block));
+  }
 }
 
 }  // namespace quorvane

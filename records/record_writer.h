@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "records/block_sink.h"
 
 namespace quorvane {
 
@@ -31,8 +32,9 @@ void writeBlock(Console& console, const std::vector<int>& values, int idx);
 
 // Asks for a character's bytes and writes their records for slot `idx`
 // (1-based; slot `idx` starts at address (idx - 1) * 8), or says on the
-// error stream why it writes none.
-void translate(Console& console, int idx);
+// error stream why it writes none. A written block also goes to `sink`,
+// when there is one.
+void translate(Console& console, int idx, BlockSink* sink = nullptr);
 
 }  // namespace quorvane
 

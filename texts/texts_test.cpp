@@ -71,6 +71,25 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  --version    显示版本号后退出。\n"
        u8"\n"
        u8"退出状态：0 输入结束；1 读写失败；2 命令行参数有误。\n"},
+      {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
+      {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
+      {"kHexSaveFailure", kHexSaveFailure, u8"写入 hex 文件失败。"},
+      {"kHexUnreadable", kHexUnreadable, u8"无法读取 hex 文件。"},
+      {"kHexLocked", kHexLocked,
+       u8"hex 文件正被另一个程序写入：锁文件（文件名后加 "
+       u8".lock）已存在。若没有程序在写入它，那是上次中断留下的，请删除锁文件后"
+       u8"重试。"},
+      {"kHexLinePrefix", kHexLinePrefix, u8"hex 文件第 "},
+      {"kHexLineSeparator", kHexLineSeparator, u8" 行："},
+      {"kHexNoColon", kHexNoColon, u8"不以 ':' 开头。"},
+      {"kHexNotHexDigit", kHexNotHexDigit, u8"含有不是十六进制数字的字符。"},
+      {"kHexOddDigitCount", kHexOddDigitCount, u8"十六进制数字的个数是奇数。"},
+      {"kHexLengthMismatch", kHexLengthMismatch,
+       u8"长度字节与记录的字节数不符。"},
+      {"kHexBadChecksum", kHexBadChecksum, u8"校验和错误。"},
+      {"kHexUnknownType", kHexUnknownType, u8"未知的记录类型。"},
+      {"kHexLengthForType", kHexLengthForType, u8"记录长度与记录类型不符。"},
+      {"kHexAfterEndOfFile", kHexAfterEndOfFile, u8"位于文件结束记录之后。"},
   };
   for (const TextCase& text : cases) {
     EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;
