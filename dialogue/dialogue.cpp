@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <new>
 
+#include "records/hex_file_sink.h"
 #include "records/record_writer.h"
 #include "texts/texts.h"
 
@@ -125,6 +126,22 @@ int runDialogue(Console& console, const BannerSettings& settings,
     return 1;
   }
   return 0;
+}
+
+int runDialogueWithHexFile(Console& console, const BannerSettings& settings,
+                           HexStore& store) {
+  HexFileSink sink(store, console, console.inputIsTerminal());
+  try {
+    if (!sink.check()) {
+      return 2;
+    }
+  } catch (const OutputFailure&) {
+    return 2;
+  }
+  console.setBeforeInputWait([&sink] { sink.save(); });
+  const int status = runDialogue(console, settings, &sink);
+  console.setBeforeInputWait({});
+  return status;
 }
 
 }  // namespace quorvane

@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "records/block_sink.h"
+#include "records/hex_store.h"
 
 namespace quorvane {
 
@@ -57,6 +58,14 @@ CycleEnd runCycle(Console& console, std::string_view bannerText,
 // could not keep a block. The sink hears when the input has ended.
 int runDialogue(Console& console, const BannerSettings& settings,
                 BlockSink* sink = nullptr);
+
+// The whole run with the display's hex file in `store`: the file is
+// checked first (status 2, the dialogue not started, when it cannot be
+// used), then every printed block is saved into it: at once at a
+// terminal, else whenever the console is about to wait for input and when
+// the input ends.
+int runDialogueWithHexFile(Console& console, const BannerSettings& settings,
+                           HexStore& store);
 
 }  // namespace quorvane
 

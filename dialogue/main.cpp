@@ -3,6 +3,7 @@
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/version.h"
+#include "records/hex_store.h"
 
 int main(int argc, char** argv) {
   const quorvane::CommandLine commandLine =
@@ -18,7 +19,10 @@ int main(int argc, char** argv) {
     case quorvane::Action::kDialogue:
       break;
   }
-  // commandLine.hexFile names the display's hex file, when one was given.
   const quorvane::BannerSettings settings{QUORVANE_WEB_ADDRESS, QUORVANE_EMAIL};
-  return quorvane::runDialogue(*console, settings);
+  if (!commandLine.hexFile) {
+    return quorvane::runDialogue(*console, settings);
+  }
+  const auto store = quorvane::makeHexStore(*commandLine.hexFile);
+  return quorvane::runDialogueWithHexFile(*console, settings, *store);
 }
