@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The release packages: builds the Debian package, the tarball and the
+# The install tree and the release packages: installs the Linux build into
+# a scratch prefix and checks its files, then builds the Debian package, the tarball and the
 # Windows zip with their workflow presets, then checks what a user gets.
 # lintian must find no error in the .deb; the tool unpacked from it runs
 # end-to-end cases with the banner pointing at the page it installs, its
@@ -28,14 +29,24 @@ version=$(sed -n 's/^project(quorvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.tx
 [ -n "$version" ] || { echo "no version in CMakeLists.txt's project()"; exit 1; }
 echo "version $version"
 
-# The files of the page that dotmatrix.html in DIR loads from beside it,
-# each of which must be there for the page to work offline.
-check_page_is_whole() {
+# check_page DIR [OTHER_FILE...]: DIR holds dotmatrix.html, every file it
+# loads from beside it (for the page to work offline), the other files
+# named, and nothing else.
+check_page() {
   local dir=$1 reference
+  shift
+  grep -oE '<(script|link)[^>]* (src|href)="[^":#]+"' "$dir/dotmatrix.html" |
+    sed 's/.*="//; s/"$//' >"$work/references"
   while IFS= read -r reference; do
     [ -f "$dir/$reference" ] || fail "$dir/dotmatrix.html loads $reference, which is missing"
-  done < <(grep -oE '(src|href)="[^"#:]+"' "$dir/dotmatrix.html" | sed 's/^[a-z]*="//; s/"$//')
+  done <"$work/references"
+  { echo dotmatrix.html; cat "$work/references"; [ $# -eq 0 ] || printf '%s\n' "$@"; } | sort >"$work/wanted"
+  (cd "$dir" && find . -type f | sed 's|^\./||' | sort) >"$work/held"
+  diff "$work/wanted" "$work/held" || fail "$dir holds other files than the page${*:+ and $*}"
 }
+
+# The files of FILE_LIST outside the page's folder, and its HTML.
+outside_page() { grep -vE '(^|/)share/quorvane/' "$1"; grep -E '(^|/)share/quorvane/dotmatrix.html$' "$1"; }
 
 # run_cases PLATFORM WEB_ADDRESS CASE... -- COMMAND...
 run_cases() {
@@ -54,6 +65,20 @@ run_cases() {
   done
 }
 
+echo "=== cmake --install"
+# The Linux stage has built the tool; this only brings it up to date, or
+# builds it when the stage runs alone.
+[ -f build/build.ninja ] || cmake --preset default || exit 1
+cmake --build --preset default >/dev/null || exit 1
+cmake --install build --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
+(cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/install_files"
+diff "$expected_files/install_files.txt" <(outside_page "$work/install_files" | sort) ||
+  fail "cmake --install put other files in place than expected"
+check_page "$work/prefix/share/quorvane"
+LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$work/prefix/share/man/man1/quorvane.1" \
+  >/dev/null 2>"$work/man_warnings"
+[ -s "$work/man_warnings" ] && fail "man warns: $(cat "$work/man_warnings")"
+
 echo "=== Debian package and tarball"
 rm -f build-package/*.deb build-package/*.tar.gz
 cmake --workflow --preset package || exit 1
@@ -66,7 +91,7 @@ tarball=build-package/quorvane-${version}-Linux.tar.gz
 lintian --fail-on error "$deb" || fail "lintian finds errors in $deb"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/deb_files"
-diff "$expected_files/deb_files.txt" "$work/deb_files" || fail "the .deb holds other files than expected"
+diff "$expected_files/deb_files.txt" <(outside_page "$work/deb_files" | sort) || fail "the .deb holds other files than expected"
 tar -tzf "$tarball" | grep -v '/$' | sed 's|^[^/]*/|./|' | sort >"$work/tarball_files"
 diff "$work/deb_files" "$work/tarball_files" || fail "the tarball holds other files than the .deb"
 
@@ -81,7 +106,7 @@ tool="$installed/usr/bin/quorvane"
 run_cases posix file:///usr/share/quorvane/dotmatrix.html \
   whole-cycle utf8-whole-cycle slot-table help usage-unknown-option -- "$tool"
 [ "$("$tool" --version)" = "quorvane $version" ] || fail "--version says: $("$tool" --version)"
-check_page_is_whole "$installed/usr/share/quorvane"
+check_page "$installed/usr/share/quorvane"
 
 man_page="$installed/usr/share/man/man1/quorvane.1.gz"
 LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$man_page" \
@@ -101,12 +126,10 @@ cmake --workflow --preset windows-package || exit 1
 [ -f "$zip" ] || { fail "no $zip"; exit 1; }
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/quorvane-${version}-win64"
-(cd "$unpacked" && find . -type f | sed 's|^\./||' | sort) >"$work/zip_files"
-diff "$expected_files/zip_files.txt" "$work/zip_files" || fail "the zip holds other files than expected"
-for text in README.txt dotmatrix.html dotmatrix-pack.js dotmatrix-page.js; do
+check_page "$unpacked" quorvane.exe README.txt
+while IFS= read -r text; do
   perl -ne 'exit 1 if /(?<!\r)\n/' "$unpacked/$text" || fail "$text has a line end that is not CR LF"
-done
-check_page_is_whole "$unpacked"
+done < <(grep -vx quorvane.exe "$work/held")
 
 bash tests/windows/wine_session.sh start
 run_cases windows dotmatrix.html whole-cycle -- wine "$unpacked/quorvane.exe"
