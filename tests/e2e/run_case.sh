@@ -17,6 +17,9 @@
 #   input      standard input of the run
 #   stdout     expected standard output (absent: nothing)
 #   stderr     expected standard error (absent: nothing)
+#   combined   expected bytes of the two streams sent to one pipe (2>&1),
+#              in the order of the steps; needed when both stdout and
+#              stderr hold text, otherwise the one that does is expected
 #   status     expected exit status (absent: 0)
 #   env        optional KEY=VALUE lines added to the run's environment
 #   args       optional arguments given to COMMAND, one a line (an empty
@@ -61,7 +64,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 if [ -z "${web_address+set}" ] || [ -z "${email+set}" ]; then
-  for stream in stdout stderr; do
+  for stream in stdout stderr combined; do
     if [ -f "$case_dir/$stream" ] &&
       grep -q '@WEB_ADDRESS@\|@EMAIL@' "$case_dir/$stream"; then
       echo "$case_dir/$stream shows the banner: give --web-address and --email"
@@ -111,12 +114,31 @@ if [ -f "$case_dir/args" ]; then
   mapfile -t run_args <"$case_dir/args"
 fi
 
-env "${run_env[@]}" "$@" "${run_args[@]}" <"$case_dir/input" >"$work/stdout" 2>"$work/stderr"
+run() { env "${run_env[@]}" "$@" "${run_args[@]}" <"$case_dir/input"; }
+run "$@" >"$work/stdout" 2>"$work/stderr"
 status=$?
+# Both streams into one pipe, as a shell's 2>&1 | sends them: each error
+# line must come where its step put it, after all output of the steps
+# before.
+run "$@" 2>&1 | cat >"$work/combined"
+combined_status=${PIPESTATUS[0]}
 
 failed=0
 for stream in stdout stderr; do
   expected "$stream" >"$work/expected_$stream"
+done
+if [ -f "$case_dir/combined" ]; then
+  expected combined >"$work/expected_combined"
+elif [ ! -s "$work/expected_stderr" ]; then
+  cp "$work/expected_stdout" "$work/expected_combined"
+elif [ ! -s "$work/expected_stdout" ]; then
+  cp "$work/expected_stderr" "$work/expected_combined"
+else
+  echo "$case_dir: both streams hold text: write the combined file"
+  failed=1
+fi
+for stream in stdout stderr combined; do
+  [ -f "$work/expected_$stream" ] || continue
   if ! cmp -s "$work/expected_$stream" "$work/$stream"; then
     echo "$stream differs (expected, then actual; cat -A notation):"
     diff <(cat -A "$work/expected_$stream") <(cat -A "$work/$stream")
@@ -124,8 +146,10 @@ for stream in stdout stderr; do
   fi
 done
 expected_status=$(cat "$case_dir/status" 2>/dev/null)
-if [ "$status" != "${expected_status:-0}" ]; then
-  echo "exit status: expected ${expected_status:-0}, got $status"
-  failed=1
-fi
+for actual in "$status" "$combined_status"; do
+  if [ "$actual" != "${expected_status:-0}" ]; then
+    echo "exit status: expected ${expected_status:-0}, got $actual"
+    failed=1
+  fi
+done
 exit $failed
