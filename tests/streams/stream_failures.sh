@@ -137,6 +137,31 @@ else
   status=$?
   expect_status 1
   expect_stderr output_failure
+
+  # A disk that fills up after `limit` bytes, at each moment the tool
+  # writes out what it has gathered: the run ends there with the message,
+  # having written exactly what a whole run writes up to the limit.
+  printf '1\n0x01' >"$work/no_last_line_end"
+  printf '1\n0x01\n1\n0xzz\n' >"$work/error_after_a_block"
+  for ((i = 0; i < 2000; i++)); do printf '1\n0x01\n'; done >"$work/blocks"
+  while read -r input limit moment; do
+    case_name="a disk that fills up $moment"
+    run <"$work/$input" >"$work/whole" 2>/dev/null
+    (
+      trap '' XFSZ
+      tool=(prlimit --fsize="$limit" -- "${tool[@]}")
+      run <"$work/$input" >"$work/stdout" 2>"$work/stderr"
+    )
+    status=$?
+    expect_status 1
+    expect_stderr output_failure
+    head -c "$limit" "$work/whole" | cmp -s - "$work/stdout" ||
+      fail "standard output is not the first $limit bytes of a whole run"
+  done <<'MOMENTS'
+no_last_line_end      512     at the end of the input
+error_after_a_block   512     before an error message
+blocks                102400  once 64 KiB have gathered
+MOMENTS
 fi
 
 exit $failed
