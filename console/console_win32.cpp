@@ -1,30 +1,99 @@
-// The console on Windows: the C runtime's standard streams in text mode,
-// so a typed CR LF is a line end and every LF written reaches the console,
-// a pipe or a file as CR LF. No code page is set: the GBK bytes go out as
-// they are and read right on a console whose code page is 936.
+// The console on Windows. A standard stream that is a console takes and
+// gives UTF-16 text (WriteConsoleW, ReadConsoleW), converted from and to
+// the dialogue's GBK bytes, so the Chinese reads right whatever the
+// console's code page. A stream that is a pipe or a file goes through the
+// C runtime in text mode: the GBK bytes as they are, every LF written as
+// CR LF, a CR LF read as a line end, and a Ctrl+Z as the end of the input.
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "console/buffered_console.h"
 #include "console/console.h"
+#include "console/wide_text_win32.h"
 #include "texts/texts.h"
 
 namespace quorvane {
 namespace {
 
+bool isConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+         ::GetConsoleMode(handle, &mode) != 0;
+}
+
+// Where the texts of one standard stream go.
+class OutputStream {
+ public:
+  virtual ~OutputStream() = default;
+  virtual void write(std::string_view text) = 0;
+};
+
+class RuntimeOutput : public OutputStream {
+ public:
+  explicit RuntimeOutput(std::FILE* stream) : stream_(stream) {}
+
+  void write(std::string_view text) override {
+    if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size() ||
+        std::fflush(stream_) != 0) {
+      throw OutputFailure("write failed");
+    }
+  }
+
+ private:
+  std::FILE* stream_;
+};
+
+class ScreenOutput : public OutputStream {
+ public:
+  explicit ScreenOutput(HANDLE screen) : screen_(screen) {}
+
+  // A whole text is converted at once, so no character is split; older
+  // consoles refuse very long writes, hence the pieces.
+  void write(std::string_view text) override {
+    const std::wstring wide = consoleTextFromGbk(text);
+    constexpr std::size_t kPiece = 8192;
+    for (std::size_t at = 0; at < wide.size();) {
+      const auto request =
+          static_cast<DWORD>(std::min(wide.size() - at, kPiece));
+      DWORD written = 0;
+      if (::WriteConsoleW(screen_, wide.data() + at, request, &written,
+                          nullptr) == 0 ||
+          written == 0) {
+        throw OutputFailure("write failed");
+      }
+      at += written;
+    }
+  }
+
+ private:
+  HANDLE screen_;
+};
+
+std::unique_ptr<OutputStream> outputFor(DWORD standardHandle,
+                                        std::FILE* stream) {
+  HANDLE handle = ::GetStdHandle(standardHandle);
+  if (isConsole(handle)) {
+    return std::make_unique<ScreenOutput>(handle);
+  }
+  return std::make_unique<RuntimeOutput>(stream);
+}
+
 // _read rather than fread: fread waits until the whole buffer is full,
-// while a person at the console types one line at a time. In text mode
-// _read turns CR LF into LF and ends the input at a Ctrl+Z.
-std::size_t readStandardInput(char* buffer, std::size_t size) {
+// while a person may feed a pipe one line at a time. In
+// text mode _read turns CR LF into LF and ends the input at a Ctrl+Z.
+std::size_t readRuntimeInput(char* buffer, std::size_t size) {
   const auto request =
       static_cast<unsigned int>(std::min<std::size_t>(size, INT_MAX));
   const int count = _read(_fileno(stdin), buffer, request);
@@ -34,18 +103,86 @@ std::size_t readStandardInput(char* buffer, std::size_t size) {
   return static_cast<std::size_t>(count);
 }
 
-void writeAll(std::FILE* stream, std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() ||
-      std::fflush(stream) != 0) {
-    throw OutputFailure("write failed");
+bool isHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+// Lines typed at the console, as GBK bytes. The console hands over a line
+// once Enter is pressed; a Ctrl+Z ends the input as text mode has it, and
+// what was typed before it on that line still counts.
+class KeyboardInput {
+ public:
+  explicit KeyboardInput(HANDLE keyboard) : keyboard_(keyboard) {}
+
+  std::size_t read(char* buffer, std::size_t size) {
+    while (taken_ == pending_.size()) {
+      if (ended_) {
+        return 0;
+      }
+      fetch();
+    }
+    const std::size_t count = std::min(size, pending_.size() - taken_);
+    std::memcpy(buffer, pending_.data() + taken_, count);
+    taken_ += count;
+    return count;
   }
+
+ private:
+  void fetch() {
+    std::wstring typed = held_ + readConsole();
+    held_.clear();
+    const std::size_t endMark = typed.find(L'\x1a');
+    if (endMark != std::wstring::npos) {
+      typed.resize(endMark);
+      ended_ = true;
+    } else if (!typed.empty() && isHighSurrogate(typed.back())) {
+      // A line longer than one read may be cut inside a surrogate pair;
+      // the pair is converted whole with the next read.
+      held_.assign(1, typed.back());
+      typed.pop_back();
+    }
+    pending_ = gbkFromConsoleText(typed);
+    taken_ = 0;
+  }
+
+  // Nothing read means the console has closed, except when Ctrl+C broke
+  // the read off: then its handler ends the process, as by default, or the
+  // parent chose to ignore it, and either way the read starts over.
+  std::wstring readConsole() {
+    std::array<wchar_t, 4096> units{};
+    for (;;) {
+      DWORD count = 0;
+      ::SetLastError(ERROR_SUCCESS);
+      if (::ReadConsoleW(keyboard_, units.data(),
+                         static_cast<DWORD>(units.size()), &count,
+                         nullptr) == 0) {
+        throw InputFailure("read from standard input failed");
+      }
+      if (count > 0 || ::GetLastError() != ERROR_OPERATION_ABORTED) {
+        ended_ = ended_ || count == 0;
+        return std::wstring(units.data(), count);
+      }
+    }
+  }
+
+  HANDLE keyboard_;
+  std::wstring held_;
+  std::string pending_;
+  std::size_t taken_ = 0;
+  bool ended_ = false;
+};
+
+std::unique_ptr<KeyboardInput> keyboardFor(HANDLE input) {
+  if (isConsole(input)) {
+    return std::make_unique<KeyboardInput>(input);
+  }
+  return nullptr;
 }
 
 class Win32Console : public BufferedConsole {
  public:
   Win32Console() : inputIsTerminal_(_isatty(_fileno(stdin)) != 0) {
     // A program may start with its streams in binary mode (a start-up
-    // object or a parent can set it); the line ends depend on text mode.
+    // object or a parent can set it); the line ends of pipes and files
+    // depend on text mode.
     _setmode(_fileno(stdin), _O_TEXT);
     _setmode(_fileno(stdout), _O_TEXT);
     _setmode(_fileno(stderr), _O_TEXT);
@@ -57,10 +194,15 @@ class Win32Console : public BufferedConsole {
 
  private:
   std::size_t readInput(char* buffer, std::size_t size) override {
-    return readStandardInput(buffer, size);
+    if (keyboard_) {
+      return keyboard_->read(buffer, size);
+    }
+    return readRuntimeInput(buffer, size);
   }
-  void writeOutput(std::string_view bytes) override { writeAll(stdout, bytes); }
-  void writeError(std::string_view text) override { writeAll(stderr, text); }
+  // Output gathers whole texts only, so converting all of it at once
+  // splits no character.
+  void writeOutput(std::string_view bytes) override { out_->write(bytes); }
+  void writeError(std::string_view text) override { err_->write(text); }
 
   // The command processor's pause waits for a key and says so in the
   // system's own language; the command processor is the point here, hence
@@ -72,6 +214,10 @@ class Win32Console : public BufferedConsole {
   }
 
   bool inputIsTerminal_;
+  std::unique_ptr<KeyboardInput> keyboard_ =
+      keyboardFor(::GetStdHandle(STD_INPUT_HANDLE));
+  std::unique_ptr<OutputStream> out_ = outputFor(STD_OUTPUT_HANDLE, stdout);
+  std::unique_ptr<OutputStream> err_ = outputFor(STD_ERROR_HANDLE, stderr);
 };
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "console/wide_text_win32.h"
+
+#include <windows.h>
+
+#include <climits>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+namespace {
+
+constexpr UINT kGbkCodePage = 936;
+
+int checkedLength(std::size_t size) {
+  if (size > static_cast<std::size_t>(INT_MAX)) {
+    throw std::length_error("text too long to convert");
+  }
+  return static_cast<int>(size);
+}
+
+std::wstring wideFromGbk(std::string_view gbk) {
+  if (gbk.empty()) {
+    return {};
+  }
+  const int length = checkedLength(gbk.size());
+  // Each GBK byte yields at most one UTF-16 unit.
+  std::wstring wide(gbk.size(), L'\0');
+  const int count = ::MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), length,
+                                          wide.data(), length);
+  wide.resize(static_cast<std::size_t>(count > 0 ? count : 0));
+  return wide;
+}
+
+}  // namespace
+
+std::wstring consoleTextFromGbk(std::string_view gbk) {
+  const std::wstring wide = wideFromGbk(gbk);
+  std::wstring text;
+  text.reserve(wide.size() + wide.size() / 8);
+  for (const wchar_t c : wide) {
+    if (c == L'\n') {
+      text.push_back(L'\r');
+    }
+    text.push_back(c);
+  }
+  return text;
+}
+
+std::string gbkFromConsoleText(std::wstring_view text) {
+  if (text.empty()) {
+    return {};
+  }
+  const int length = checkedLength(text.size());
+  // A GBK character takes at most two bytes, and so does a surrogate pair's
+  // replacement at most.
+  const int room = checkedLength(text.size() * 2);
+  std::string gbk(text.size() * 2, '\0');
+  const int count = ::WideCharToMultiByte(kGbkCodePage, 0, text.data(), length,
+                                          gbk.data(), room, nullptr, nullptr);
+  gbk.resize(static_cast<std::size_t>(count > 0 ? count : 0));
+  return gbk;
+}
+
+}  // namespace quorvane
