@@ -73,24 +73,8 @@ if [ -z "${web_address+set}" ] || [ -z "${email+set}" ]; then
   done
 fi
 
-# with_settings FILE: the file with the banner settings in its placeholders.
-with_settings() {
-  WEB_ADDRESS=${web_address-} EMAIL=${email-} perl -pe '
-    BEGIN { %value = ("\@WEB_ADDRESS\@" => $ENV{WEB_ADDRESS},
-                      "\@EMAIL\@" => $ENV{EMAIL}); }
-    if (/\@(WEB_ADDRESS|EMAIL)\@/) {
-      chomp;
-      my ($left, $text, $right) = /^( *)(.*?)( *)$/;
-      my $width = 80 - length($left) - length($right);
-      for my $placeholder (keys %value) {
-        my $count = $text =~ s/\Q$placeholder\E/$value{$placeholder}/g;
-        $width += $count * (length($value{$placeholder}) - length($placeholder));
-      }
-      my $fill = $width < 80 ? 80 - $width : 0;
-      my $before = int($fill / 2);
-      $_ = " " x $before . $text . " " x ($fill - $before) . "\n";
-    }' "$1"
-}
+# shellcheck source=banner_settings.sh
+source "$(dirname "$0")/banner_settings.sh"
 
 expected() {  # expected FILE: the case's file, or an empty one
   if [ -f "$case_dir/$1" ]; then
