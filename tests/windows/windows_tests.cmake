@@ -11,6 +11,12 @@ add_test(NAME windows.console_pause_waits_for_a_key
          COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/console_pause.sh"
                  "${QUORVANE_EMAIL}" ${tool})
 
+# At a console the texts read as their Chinese whatever the console's code
+# page, and typed Chinese comes back intact; redirected streams keep GBK.
+add_test(NAME windows.console_reads_as_chinese
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/console_chinese.sh"
+                 "${QUORVANE_WEB_ADDRESS}" "${QUORVANE_EMAIL}" ${tool})
+
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   get_property(tool_tests DIRECTORY PROPERTY TESTS)
   set(session "${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_session.sh")
