@@ -8,7 +8,13 @@ BufferedConsole::BufferedConsole()
     : reader_([this](char* buffer, std::size_t size) {
         aboutToWaitForInput();
         return readInput(buffer, size);
-      }) {}
+      }) {
+  // Room for a text converted to longer bytes (GBK to UTF-8 is at most
+  // half as long again) on top of what may gather before it, so that the
+  // buffer is not moved and copied as it fills. Pages it never uses cost
+  // no memory.
+  gathered_.reserve(kFlushSize + kFlushSize / 2);
+}
 
 bool BufferedConsole::readLine(std::string& line) {
   if (!reader_.readLine(line)) {
@@ -19,6 +25,11 @@ bool BufferedConsole::readLine(std::string& line) {
 }
 
 void BufferedConsole::writeOut(std::string_view text) {
+  // What is gathered goes out before it would pass kFlushSize, so the
+  // buffer never grows beyond that, save for one text larger on its own.
+  if (gathered_.size() + text.size() > kFlushSize) {
+    flush();
+  }
   encodeOutput(text, gathered_);
   if (gathered_.size() >= kFlushSize) {
     flush();

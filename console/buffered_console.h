@@ -4,8 +4,8 @@
 // as nobody can be waiting for it, so it goes out at exactly the moments
 // someone could be: before the console waits for input, before standard
 // error is written (so the two streams keep their order in one file),
-// before the pause waits, once kFlushSize bytes have gathered, and at
-// flush(). The platforms supply only the raw streams.
+// before the pause waits, before the gathered text would pass kFlushSize
+// bytes, and at flush(). The platforms supply only the raw streams.
 #ifndef QUORVANE_CONSOLE_BUFFERED_CONSOLE_H_
 #define QUORVANE_CONSOLE_BUFFERED_CONSOLE_H_
 

@@ -169,33 +169,39 @@ TEST(BufferedConsole, AFailedFlushIsReportedAtEveryMomentAndDropsWhatFailed) {
   EXPECT_EQ(atTerminal.log, "<out:A!>{failed}") << "no wait for a key";
 }
 
-// Each write of `count` texts of `size` bytes, "x" marking the flush size.
-TEST(BufferedConsole, FlushesWholeTextsOnceTheyReach64KiB) {
+std::vector<std::size_t> repeated(std::size_t size, std::size_t count) {
+  return std::vector<std::size_t>(count, size);
+}
+
+// The sizes of the writes that texts of the given sizes bring about; the
+// rest stays gathered.
+TEST(BufferedConsole, FlushesWholeTextsBeforeTheyPass64KiB) {
   const struct {
-    std::size_t size;
-    int count;
+    std::vector<std::size_t> texts;
     std::vector<std::size_t> writes;
   } cases[] = {
-      {1024, 64, {65536}},           {1024, 65, {65536, 1024}},
-      {1000, 70, {66000, 4000}},     {65535, 2, {131070}},
-      {200000, 2, {200000, 200000}},
+      // clang-format off
+      {repeated(1024, 63), {}},
+      {repeated(1024, 64), {65536}},
+      {repeated(1024, 65), {65536}},
+      {repeated(1000, 70), {65000}},
+      {{65535, 65535}, {65535}},
+      {{10, 200000, 10}, {10, 200000}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     LoggingConsole console;
-    std::vector<std::size_t> writes;
-    for (int i = 0; i < c.count; ++i) {
-      // Texts differ, so a write that split one would show.
-      const std::string text(c.size, static_cast<char>('a' + i % 26));
-      console.writeOut(text);
+    for (const std::size_t size : c.texts) {
+      console.writeOut(std::string(size, 'x'));
     }
-    console.flush();
+    std::vector<std::size_t> writes;
     std::size_t begin = 0;
     while ((begin = console.log.find("<out:", begin)) != std::string::npos) {
       const std::size_t end = console.log.find('>', begin);
       writes.push_back(end - begin - 5);
       begin = end;
     }
-    EXPECT_EQ(writes, c.writes) << c.size << " x " << c.count;
+    EXPECT_EQ(writes, c.writes) << c.texts.size() << " texts";
   }
 }
 
