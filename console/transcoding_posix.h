@@ -31,6 +31,9 @@ class Transcoder {
   iconv_t descriptor_;
 };
 
+// True when every byte of `text` is below 0x80.
+bool isAscii(std::string_view text);
+
 // True when `codeset`, a character set as nl_langinfo(CODESET) names it,
 // is UTF-8 ("UTF-8", "utf8", ...).
 bool isUtf8Codeset(std::string_view codeset);
@@ -43,11 +46,13 @@ class Utf8Terminal {
  public:
   Utf8Terminal();
 
+  // ASCII reads the same on both sides, and most texts (records, hex
+  // entries) are nothing else, so they skip the converter.
   std::string toTerminal(std::string_view gbk) {
-    return toTerminal_.convert(gbk);
+    return isAscii(gbk) ? std::string(gbk) : toTerminal_.convert(gbk);
   }
   std::string fromTerminal(std::string_view utf8) {
-    return fromTerminal_.convert(utf8);
+    return isAscii(utf8) ? std::string(utf8) : fromTerminal_.convert(utf8);
   }
 
  private:
