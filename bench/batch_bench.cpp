@@ -1,8 +1,9 @@
 // The whole-font batch: every character number from 1 to 5119, each with
 // eight random bytes, piped through the tool in one run, its output read
-// from a pipe. Beside it the floor program writes the same output one
-// write(2) a line. Prints wall times, peak resident memory and the ratio
-// tool/floor, medians of several runs taken in turns.
+// from a pipe. Beside it the floor program writes the same output, one
+// write(2) a line and again in 64 KiB pieces. Prints wall times, peak
+// resident memory and the ratios tool/floor, medians of several runs taken
+// in turns.
 #include <fcntl.h>
 #include <iconv.h>
 #include <poll.h>
@@ -21,11 +22,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <initializer_list>
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "dialogue/banner_settings.h"
@@ -37,23 +36,11 @@ constexpr int kBytesPerCharacter = 8;
 
 struct Batch {
   std::string input;
-  // The output as the tool writes it, each of its writes ended by a NUL
-  // byte, which is no part of the output.
-  std::string writes;
   std::string expected;
 };
 
 int slotOfCharacter(int number) {
   return number <= 9 ? number : (number / 10) * 16 + number % 10 + 1;
-}
-
-// One write of the tool, ended by a NUL.
-void addWrite(std::string& writes,
-              std::initializer_list<std::string_view> parts) {
-  for (const std::string_view part : parts) {
-    writes.append(part);
-  }
-  writes += '\0';
 }
 
 std::string record(int address, int value) {
@@ -141,32 +128,26 @@ Texts expectedTexts() {
 }
 
 // The input and, written independently of the tool's record writer, the
-// writes it must make. A fixed seed makes every run alike.
+// output it must give. A fixed seed makes every run alike.
 Batch makeBatch(const Texts& texts) {
   std::mt19937 random(20240611);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
   Batch batch;
-  std::string& writes = batch.writes;
+  std::string& out = batch.expected;
   for (int number = 1; number <= kLastCharacter; ++number) {
     std::vector<int> values(kBytesPerCharacter);
     std::generate(values.begin(), values.end(),
                   [&random] { return static_cast<int>(random() & 0xFF); });
     batch.input += std::to_string(number) + "\n" + entries(values) + "\n";
-    addWrite(writes, {texts.banner, texts.numberPrompt, "\n"});
-    addWrite(writes, {"\n", texts.bytePrompt, "\n"});
-    addWrite(writes, {"\n", texts.header, "\n\n"});
+    out.append(texts.banner).append(texts.numberPrompt).append("\n");
+    out.append("\n").append(texts.bytePrompt).append("\n");
+    out.append("\n").append(texts.header).append("\n\n");
     const int first = (slotOfCharacter(number) - 1) * kBytesPerCharacter;
     for (int i = 0; i < kBytesPerCharacter; ++i) {
-      addWrite(writes, {record(first + i, values[i])});
+      out.append(record(first + i, values[i]));
     }
-    addWrite(writes, {"\n"});
-    addWrite(writes, {texts.continueMessage, "\n"});
+    out.append("\n").append(texts.continueMessage).append("\n");
   }
-  addWrite(writes, {texts.banner, texts.numberPrompt, "\n"});
-  for (const char c : writes) {
-    if (c != '\0') {
-      batch.expected += c;
-    }
-  }
+  out.append(texts.banner).append(texts.numberPrompt).append("\n");
   return batch;
 }
 
@@ -481,7 +462,6 @@ int runBench(const Options& options) {
   const bool utf8 = haveUtf8Locale();
   const std::string expectedUtf8 = utf8 ? gbkToUtf8(batch.expected) : "";
   const TemporaryFile expectedFile(batch.expected);
-  const TemporaryFile writesFile(batch.writes);
   const TemporaryFile expectedUtf8File(expectedUtf8);
   std::vector<Contender> contenders = {
       {"tool", {options.tool}, "C", &batch.expected, {}},
@@ -490,14 +470,14 @@ int runBench(const Options& options) {
        "C",
        &batch.expected,
        {}},
-      {"floor, the tool's writes",
-       {options.floor, "--writes", writesFile.path()},
+      {"floor, 64 KiB pieces",
+       {options.floor, "--pieces", expectedFile.path()},
        "C",
        &batch.expected,
        {}}};
   std::vector<Ratio> ratios = {
-      {"ratio tool/floor (target at most 1.3)", 0, 1, {}},
-      {"ratio tool/floor with its writes", 0, 2, {}}};
+      {"ratio tool/floor, a write a line", 0, 1, {}},
+      {"ratio tool/floor, 64 KiB pieces (goal at most 1.5)", 0, 2, {}}};
   if (utf8) {
     contenders.push_back(
         {"tool, UTF-8 locale", {options.tool}, kUtf8Locale, &expectedUtf8, {}});
@@ -506,7 +486,13 @@ int runBench(const Options& options) {
                           kUtf8Locale,
                           &expectedUtf8,
                           {}});
-    ratios.push_back({"ratio tool/floor in UTF-8", 3, 4, {}});
+    contenders.push_back({"floor, UTF-8 text, 64 KiB pieces",
+                          {options.floor, "--pieces", expectedUtf8File.path()},
+                          kUtf8Locale,
+                          &expectedUtf8,
+                          {}});
+    ratios.push_back({"ratio tool/floor in UTF-8, a write a line", 3, 4, {}});
+    ratios.push_back({"ratio tool/floor in UTF-8, 64 KiB pieces", 3, 5, {}});
   }
 
   // A first run of each, unmeasured, checks the output and warms the caches.
@@ -563,9 +549,9 @@ int runBench(const Options& options) {
     printTimes(contender);
   }
   for (const Ratio& ratio : ratios) {
-    std::printf("  %-43s %.3f\n", ratio.name, median(ratio.values));
+    std::printf("  %-52s %.3f\n", ratio.name, median(ratio.values));
   }
-  std::printf("Peak resident memory of the tool (target at most 4096 KiB)\n");
+  std::printf("Peak resident memory of the tool (goal at most 2048 KiB)\n");
   std::printf("  the batch:                  %6ld KiB\n", batchPeak);
   if (utf8) {
     std::printf("  the batch, UTF-8 locale:    %6ld KiB\n", utf8Peak);

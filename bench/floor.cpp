@@ -1,8 +1,8 @@
-// The floor of the whole-font batch: the least that any tool flushing every
-// line must do. It reads its input to the end and writes the expected
-// output, which it is handed as a file, with one write(2) a line; or, with
-// --writes, one write(2) for each piece of the file that a NUL byte ends,
-// without the NUL, to make the very writes the tool makes.
+// The floors of the whole-font batch. It reads its input to the end and
+// writes the expected output, which it is handed as a file, with one
+// write(2) a line: the least that any tool flushing every line must do;
+// or, with --pieces, in pieces of 64 KiB: about the least any tool must do
+// that reads the input and writes the output.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,19 +47,26 @@ bool writeAll(const char* data, std::size_t size) {
   return true;
 }
 
-// Writes `text` in pieces, each ended by `end`; a NUL end is dropped, any
-// other is written with its piece.
-bool writePieces(const std::string& text, char end) {
-  const std::size_t kept = end == '\0' ? 0 : 1;
+bool writeLines(const std::string& text) {
   std::size_t begin = 0;
   while (begin < text.size()) {
-    std::size_t stop = text.find(end, begin);
-    stop = stop == std::string::npos ? text.size() : stop;
-    if (!writeAll(text.data() + begin,
-                  std::min(stop + kept, text.size()) - begin)) {
+    const std::size_t newline = text.find('\n', begin);
+    const std::size_t end =
+        newline == std::string::npos ? text.size() : newline + 1;
+    if (!writeAll(text.data() + begin, end - begin)) {
       return false;
     }
-    begin = stop + 1;
+    begin = end;
+  }
+  return true;
+}
+
+bool writePieces(const std::string& text) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  for (std::size_t begin = 0; begin < text.size(); begin += kPiece) {
+    if (!writeAll(text.data() + begin, std::min(kPiece, text.size() - begin))) {
+      return false;
+    }
   }
   return true;
 }
@@ -67,10 +74,10 @@ bool writePieces(const std::string& text, char end) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool byWrites = argc == 3 && std::strcmp(argv[1], "--writes") == 0;
-  if (argc != 2 && !byWrites) {
+  const bool inPieces = argc == 3 && std::strcmp(argv[1], "--pieces") == 0;
+  if (argc != 2 && !inPieces) {
     static_cast<void>(std::fprintf(
-        stderr, "usage: %s [--writes] EXPECTED-OUTPUT-FILE < input\n",
+        stderr, "usage: %s [--pieces] EXPECTED-OUTPUT-FILE < input\n",
         argv[0]));
     return 2;
   }
@@ -84,7 +91,7 @@ int main(int argc, char** argv) {
   ::close(fd);
   std::string input;
   if (!readAll(STDIN_FILENO, input) ||
-      !writePieces(expected, byWrites ? '\0' : '\n')) {
+      !(inPieces ? writePieces(expected) : writeLines(expected))) {
     return 1;
   }
   return 0;
