@@ -238,7 +238,8 @@
       placed.push(grid);
     }
     if (placed.length === 0) throw new FontError(NOT_A_FONT);
-    return makeFont('BDF', box.width, box.height, placed.length, (index) => placed[index], mapping);
+    const glyph = (index) => placed[index].map((row) => row.slice());
+    return makeFont('BDF', box.width, box.height, placed.length, glyph, mapping);
   }
 
   function placeBdfGlyph(box, glyph) {

@@ -492,11 +492,15 @@
   function entryItem(entry, index) {
     const item = document.createElement('li');
     item.dataset.number = entry.number;
-    const canvas = document.createElement('canvas');
-    canvas.width = canvas.height = SIZE * 5;
-    canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', `字序号 ${entry.number} 的点阵`);
-    drawPreview(canvas, entry.grid);
+    item.style.top = `${index * itemPitch}px`;
+    item.setAttribute('aria-posinset', index + 1);
+    item.setAttribute('aria-setsize', entries.length);
+    item.classList.toggle('editing', entry.number === editingNumber);
+    const preview = document.createElement('canvas');
+    preview.width = preview.height = SIZE * 5;
+    preview.setAttribute('role', 'img');
+    preview.setAttribute('aria-label', `字序号 ${entry.number} 的点阵`);
+    drawPreview(preview, entry.grid);
     const number = document.createElement('span');
     number.className = 'number';
     number.textContent = entry.number;
@@ -511,20 +515,72 @@
       actionButton('下移', `字序号 ${entry.number} 下移`, 'down', index),
       actionButton('删除', `删除字序号 ${entry.number}`, 'remove', index),
     );
-    item.append(canvas, number, bytes, actions);
+    item.append(preview, number, bytes, actions);
     return item;
   }
 
   let editingNumber = null;
 
+  // The list shows only the entries in and near its view, each placed at its
+  // index times the height of one, so a list of thousands costs no more to
+  // show or scroll than a short one. Every entry has the same lines, so one
+  // measured entry gives the height of all at the page's width.
+  const LIST_GAP = 6;
+  const LIST_OVERSCAN = 6;
+  let itemPitch = 0;
+
+  function measurePitch(list) {
+    const probe = entryItem(entries[0], 0);
+    list.replaceChildren(probe);
+    itemPitch = probe.offsetHeight + LIST_GAP;
+  }
+
   function showEntries() {
+    const view = $('font-list-view');
     const list = $('font-list');
-    list.replaceChildren(...entries.map(entryItem));
-    for (const item of list.children) {
-      item.classList.toggle('editing', Number(item.dataset.number) === editingNumber);
-    }
     $('font-empty').hidden = entries.length > 0;
-    list.hidden = entries.length === 0;
+    view.hidden = entries.length === 0;
+    if (entries.length === 0) {
+      list.replaceChildren();
+      return;
+    }
+    if (itemPitch <= LIST_GAP) measurePitch(list);
+    // Hidden (itemPitch still unknown), the page shows one screenful.
+    const pitch = itemPitch > LIST_GAP ? itemPitch : 100;
+    const first = Math.max(0, Math.floor(view.scrollTop / pitch) - LIST_OVERSCAN);
+    const visible = Math.ceil((view.clientHeight || window.innerHeight) / pitch);
+    const last = Math.min(entries.length, first + visible + 2 * LIST_OVERSCAN);
+    list.style.height = `${entries.length * pitch - LIST_GAP}px`;
+    const items = [];
+    for (let index = first; index < last; index++) items.push(entryItem(entries[index], index));
+    list.replaceChildren(...items);
+  }
+
+  function wireListView() {
+    let pending = false;
+    const redraw = () => {
+      if (pending) return;
+      pending = true;
+      requestAnimationFrame(() => {
+        pending = false;
+        showEntries();
+      });
+    };
+    $('font-list-view').addEventListener('scroll', redraw);
+    window.addEventListener('resize', () => {
+      itemPitch = 0;
+      redraw();
+    });
+  }
+
+  // Scrolls the list so that the entry at index is in view.
+  function revealEntry(index) {
+    const view = $('font-list-view');
+    const top = index * itemPitch;
+    if (top < view.scrollTop) view.scrollTop = top;
+    else if (top + itemPitch > view.scrollTop + view.clientHeight)
+      view.scrollTop = top + itemPitch - view.clientHeight;
+    showEntries();
   }
 
   // Puts the new entries in: one whose number is already listed takes that
@@ -612,8 +668,8 @@
     if (target < 0 || target >= entries.length) return;
     [entries[index], entries[target]] = [entries[target], entries[index]];
     saveState();
-    showEntries();
-    const buttons = $('font-list').children[target].querySelectorAll('button');
+    revealEntry(target);
+    const buttons = $('font-list').querySelectorAll(`li[aria-posinset="${target + 1}"] button`);
     buttons[step < 0 ? 1 : 2].focus();
   }
 
@@ -681,6 +737,7 @@
   wireOptions();
   wireLine();
   wireFontList();
+  wireListView();
   showOptions();
   showGrid();
   showEntries();

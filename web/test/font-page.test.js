@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { closeBrowser } = require('./browser.js');
 const {
+  assertEntriesApart,
   hexLine,
   withPage,
   line,
@@ -99,6 +100,10 @@ test('an opened BDF font puts each glyph on its own box and baseline', TIMEOUT, 
     for (const [character, bytes] of Object.entries(expected)) {
       assert.equal(await typeCharacter(page, character), bytes, character);
     }
+    // Drawing on the grid leaves the font's glyph as it was.
+    await page.click('#cell-7-7');
+    await typeCharacter(page, 'A');
+    assert.equal(await typeCharacter(page, 'j'), expected.j);
     // Back to the fonts of the system: the character is rendered again.
     await page.click('#close-font');
     assert.notEqual(await line(page), expected.j);
@@ -164,6 +169,7 @@ test('a whole range goes into the font list in one step and through the tool', T
     assert.equal(numbers.length, 96);
     assert.deepEqual(numbers.slice(0, 2), [200, 65]);
     assert.deepEqual(new Set(numbers.slice(2)).size, 94);
+    await assertEntriesApart(page);
 
     const memory = recordBytes(toolRecords(await downloadFont(page)));
     for (let code = 0x20; code <= 0x7e; code++) {

@@ -60,7 +60,25 @@ async function addToFont(page, number) {
   await page.click('#add');
 }
 
-const fontNumbers = (page) => page.$$eval('#font-list li', (items) => items.map((li) => li.dataset.number));
+// The numbers of the whole font list in order, read as a person would:
+// the list shows the entries near its view, so it is scrolled through.
+const fontNumbers = (page) =>
+  page.evaluate(async () => {
+    const view = document.getElementById('font-list-view');
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    const numbers = new Map();
+    for (let top = 0; !view.hidden && view.clientHeight > 0; top += view.clientHeight) {
+      view.scrollTop = top;
+      await frame();
+      for (const item of document.querySelectorAll('#font-list li')) {
+        numbers.set(Number(item.getAttribute('aria-posinset')), item.dataset.number);
+      }
+      if (top + view.clientHeight >= view.scrollHeight) break;
+    }
+    view.scrollTop = 0;
+    await frame();
+    return [...numbers.keys()].sort((a, b) => a - b).map((position) => numbers.get(position));
+  });
 
 async function downloadFont(page) {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
@@ -79,7 +97,22 @@ function toolRecords(font) {
     .filter((l) => l.startsWith(':'));
 }
 
+// The entries the list shows stand one below the other, none over another.
+async function assertEntriesApart(page) {
+  const boxes = await page.$$eval('#font-list li', (items) =>
+    items.map((item) => [item.getBoundingClientRect().top, item.getBoundingClientRect().bottom]),
+  );
+  assert.ok(boxes.length > 1, 'fewer than two entries shown');
+  for (let i = 1; i < boxes.length; i++) {
+    assert.ok(
+      boxes[i][0] >= boxes[i - 1][1],
+      `entry ${i + 1} overlaps the one before: ${JSON.stringify(boxes)}`,
+    );
+  }
+}
+
 module.exports = {
+  assertEntriesApart,
   TOOL,
   hexLine,
   withPage,

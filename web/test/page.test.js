@@ -4,6 +4,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { closeBrowser } = require('./browser.js');
 const {
+  assertEntriesApart,
   hexLine,
   withPage,
   cell,
@@ -344,6 +345,8 @@ test('the page fits a 320 px wide screen', TIMEOUT, async () => {
     async (page) => {
       await pasteLine(page, '0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00');
       await addToFont(page, 1);
+      await addToFont(page, 2);
+      await assertEntriesApart(page);
       const overflow = await page.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(overflow <= 320, `page is ${overflow} px wide`);
       const grid = await page.locator('#grid').boundingBox();
