@@ -11,7 +11,12 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
 const { openPage, closeBrowser } = require('../test/browser.js');
-const { consoleFontPath, scratchDirectory, MISAKI_GOTHIC } = require('../test/fonts.js');
+const {
+  consoleFontPath,
+  scratchDirectory,
+  removeScratchDirectories,
+  MISAKI_GOTHIC,
+} = require('../test/fonts.js');
 
 const RUNS = Number(process.env.RUNS || 5);
 
@@ -119,4 +124,5 @@ async function measure(label, font, characters, first, extra) {
   await measure('the range U+4E00-U+61FE from Misaki Gothic (BDF)', bdf, 'U+4E00-U+61FE', 1, afterAdding);
   await measure('5119 kanji typed as a string, Misaki Gothic (BDF)', bdf, kanji, 1, afterAdding);
   await closeBrowser();
+  removeScratchDirectories();
 })();

@@ -25,6 +25,7 @@ const {
   consoleFontPath,
   gunzipFont,
   scratchDirectory,
+  removeScratchDirectories,
   psfGlyphIndex,
   psf1GlyphBytes,
   HAND_BDF,
@@ -34,6 +35,7 @@ const { pixelFontPicture } = require('./truetype.js');
 
 const TIMEOUT = { timeout: 120_000 };
 test.after(closeBrowser);
+test.after(removeScratchDirectories);
 
 const VGA8 = consoleFontPath('Lat15-VGA8.psf.gz');
 const scratch = scratchDirectory();

@@ -13,12 +13,15 @@ const {
   consoleFontPath,
   gunzipFont,
   scratchDirectory,
+  removeScratchDirectories,
   psfGlyphIndex,
   psf1GlyphBytes,
   psf2File,
   HAND_BDF,
   HAND_BDF_GLYPHS,
 } = require('./fonts.js');
+
+test.after(removeScratchDirectories);
 
 const readFont = (bytes) => fonts.readFont(new Uint8Array(bytes));
 const rowBytes = (font, character) => pack.pack(font.glyphFor(character.codePointAt(0)), ROW_MSB);

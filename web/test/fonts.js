@@ -15,8 +15,17 @@ const MISAKI_GOTHIC = '/usr/share/fonts/truetype/misaki/misaki_gothic.ttf';
 const consoleFontPath = (name) => path.join(CONSOLE_FONTS, name);
 const gunzipFont = (name) => zlib.gunzipSync(fs.readFileSync(consoleFontPath(name)));
 
+const scratchDirectories = [];
+
 function scratchDirectory() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'dotmatrix-'));
+  const directory = fs.mkdtempSync(path.join(os.tmpdir(), 'dotmatrix-'));
+  scratchDirectories.push(directory);
+  return directory;
+}
+
+function removeScratchDirectories() {
+  for (const directory of scratchDirectories.splice(0))
+    fs.rmSync(directory, { recursive: true, force: true });
 }
 
 // psfgettable's table: one line a glyph, "0x041<TAB>U+0041 U+0410 ...".
@@ -136,6 +145,7 @@ module.exports = {
   consoleFontPath,
   gunzipFont,
   scratchDirectory,
+  removeScratchDirectories,
   psfGlyphIndex,
   psf1GlyphBytes,
   psf2File,
