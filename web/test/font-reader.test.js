@@ -123,6 +123,10 @@ test('files that are not a valid font of these kinds are refused', () => {
     ['text', Buffer.from('0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00\n')],
     ['gzip left packed', fs.readFileSync(consoleFontPath('Lat15-VGA8.psf.gz'))],
     ['PSF 1 cut short', psf.subarray(0, 1000)],
+    [
+      'PSF 1 without a table, cut short',
+      Buffer.concat([Buffer.from([0x36, 0x04, 0x00, 0x08]), psf.subarray(4, 1000)]),
+    ],
     ['PSF 1 table cut short', psf.subarray(0, psf.length - 3)],
     ['PSF 2 cut short', psf2.subarray(0, 36)],
     ['PSF 2 with a wrong glyph size', badPsf2],
