@@ -103,21 +103,19 @@ std::size_t readRuntimeInput(char* buffer, std::size_t size) {
   return static_cast<std::size_t>(count);
 }
 
-bool isHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-
 // Lines typed at the console, as GBK bytes. The console hands over a line
-// once Enter is pressed; a Ctrl+Z ends the input as text mode has it, and
-// what was typed before it on that line still counts.
+// once Enter is pressed.
 class KeyboardInput {
  public:
   explicit KeyboardInput(HANDLE keyboard) : keyboard_(keyboard) {}
 
   std::size_t read(char* buffer, std::size_t size) {
     while (taken_ == pending_.size()) {
-      if (ended_) {
+      if (typed_.ended()) {
         return 0;
       }
-      fetch();
+      pending_ = typed_.take(readConsole());
+      taken_ = 0;
     }
     const std::size_t count = std::min(size, pending_.size() - taken_);
     std::memcpy(buffer, pending_.data() + taken_, count);
@@ -126,23 +124,6 @@ class KeyboardInput {
   }
 
  private:
-  void fetch() {
-    std::wstring typed = held_ + readConsole();
-    held_.clear();
-    const std::size_t endMark = typed.find(L'\x1a');
-    if (endMark != std::wstring::npos) {
-      typed.resize(endMark);
-      ended_ = true;
-    } else if (!typed.empty() && isHighSurrogate(typed.back())) {
-      // A line longer than one read may be cut inside a surrogate pair;
-      // the pair is converted whole with the next read.
-      held_.assign(1, typed.back());
-      typed.pop_back();
-    }
-    pending_ = gbkFromConsoleText(typed);
-    taken_ = 0;
-  }
-
   // Nothing read means the console has closed, except when Ctrl+C broke
   // the read off: then its handler ends the process, as by default, or the
   // parent chose to ignore it, and either way the read starts over.
@@ -157,17 +138,15 @@ class KeyboardInput {
         throw InputFailure("read from standard input failed");
       }
       if (count > 0 || ::GetLastError() != ERROR_OPERATION_ABORTED) {
-        ended_ = ended_ || count == 0;
         return std::wstring(units.data(), count);
       }
     }
   }
 
   HANDLE keyboard_;
-  std::wstring held_;
+  TypedInput typed_;
   std::string pending_;
   std::size_t taken_ = 0;
-  bool ended_ = false;
 };
 
 std::unique_ptr<KeyboardInput> keyboardFor(HANDLE input) {

@@ -33,6 +33,8 @@ std::wstring wideFromGbk(std::string_view gbk) {
   return wide;
 }
 
+bool isHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
 }  // namespace
 
 std::wstring consoleTextFromGbk(std::string_view gbk) {
@@ -61,6 +63,25 @@ std::string gbkFromConsoleText(std::wstring_view text) {
                                           gbk.data(), room, nullptr, nullptr);
   gbk.resize(static_cast<std::size_t>(count > 0 ? count : 0));
   return gbk;
+}
+
+std::string TypedInput::take(std::wstring_view units) {
+  if (ended_) {
+    return {};
+  }
+  std::wstring typed = held_;
+  typed.append(units);
+  held_.clear();
+  ended_ = units.empty();
+  const std::size_t endMark = typed.find(L'\x1a');
+  if (endMark != std::wstring::npos) {
+    typed.resize(endMark);
+    ended_ = true;
+  } else if (!ended_ && !typed.empty() && isHighSurrogate(typed.back())) {
+    held_.assign(1, typed.back());
+    typed.pop_back();
+  }
+  return gbkFromConsoleText(typed);
 }
 
 }  // namespace quorvane

@@ -18,6 +18,23 @@ std::wstring consoleTextFromGbk(std::string_view gbk);
 // converter's default character.
 std::string gbkFromConsoleText(std::wstring_view text);
 
+// What the console hands over, read after read, as the dialogue's bytes.
+// A Ctrl+Z ends the input, as text mode has it: what came before it still
+// counts, nothing after it does. A read may stop inside a surrogate pair
+// (a line longer than the read takes); the pair is converted whole with
+// the next read.
+class TypedInput {
+ public:
+  // The GBK bytes of one read's `units`; no units mean the console has
+  // nothing more to give.
+  std::string take(std::wstring_view units);
+  [[nodiscard]] bool ended() const { return ended_; }
+
+ private:
+  std::wstring held_;
+  bool ended_ = false;
+};
+
 }  // namespace quorvane
 
 #endif  // QUORVANE_CONSOLE_WIDE_TEXT_WIN32_H_

@@ -17,6 +17,13 @@ add_test(NAME windows.console_reads_as_chinese
          COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/console_chinese.sh"
                  "${QUORVANE_WEB_ADDRESS}" "${QUORVANE_EMAIL}" ${tool})
 
+# The console's conversions on their own. The cross compiler's C++ library
+# has no std::mutex, which GoogleTest needs, so the test is a plain program
+# that says what failed and ends with status 1.
+add_executable(quorvane_win32_unit_tests ../console/wide_text_win32_test.cpp)
+target_link_libraries(quorvane_win32_unit_tests PRIVATE quorvane_console)
+add_test(NAME windows.console_conversions COMMAND quorvane_win32_unit_tests)
+
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   get_property(tool_tests DIRECTORY PROPERTY TESTS)
   set(session "${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_session.sh")
