@@ -51,8 +51,7 @@ ends_at_ctrl_z() {  # types Ctrl+Z and Enter at the number prompt
 case_name="whole cycle at the console"
 start_in_console ""
 wait_for '请输入当前的字序号 :' 1
-sleep 1
-press '1\r'
+press_first_line '1\r' '^1'
 wait_for '请输入十六进制数据，以逗号分隔：' 1
 sleep 1
 # 한 is not in GBK.
@@ -72,9 +71,7 @@ case_name="standard output to a file"
 out="$work/out"
 start_in_console ">$(printf '%q' "$out")"
 wait_for "$email" 1 "$out"
-sleep 1
-press '2\r'
-wait_for '^2' 1
+press_first_line '2\r' '^2'
 sleep 1
 press '0x中,0x01,0xff\r'
 wait_for ':01000900fff7' 1 "$out"

@@ -18,9 +18,7 @@ start_session C "$@"
 # the prompt's line to be there first (the banner's last line, then the
 # echo of the number).
 wait_for "$email" 1
-sleep 1
-press '1\r'
-wait_for '^1' 1
+press_first_line '1\r' '^1'
 sleep 1
 press '0x01\r'
 wait_for ':0100000001fe' 1

@@ -5,6 +5,8 @@
 #
 #   start_session LOCALE COMMAND...   starts COMMAND under LC_ALL=LOCALE
 #   press KEYS                        types KEYS (a printf format)
+#   press_first_line KEYS ECHO        types the first line, KEYS, until
+#                                     ECHO, its echo, shows
 #   text                              the screen as text so far
 #   wait_for TEXT N [FILE]            waits until TEXT has appeared N times
 #                                     on the screen (or in FILE)
@@ -48,6 +50,23 @@ end_session() {
 
 # shellcheck disable=SC2059 # the keys are a printf format by design
 press() { printf "$1" >&3; }
+
+# Keys that come before the console's first read are lost, and a busy
+# machine can hold the tool back between its prompt and that read: the
+# first line is typed again while its echo does not show, up to three times.
+press_first_line() {
+  for ((attempt = 0; attempt < 3; attempt++)); do
+    sleep 1
+    press "$1"
+    for ((tenths = 0; tenths < 50; tenths++)); do
+      [ "$(count "$2")" -ge 1 ] && return 0
+      sleep 0.1
+    done
+  done
+  echo "the console never took the first line; the screen:"
+  text | cat -A | tail -20
+  exit 1
+}
 
 # The screen as text: the console's cursor and erase sequences removed.
 text() { LC_ALL=C sed -E 's/\x1b\[[0-9;?]*[A-Za-z]//g' "${1:-$screen}" 2>/dev/null; }
