@@ -21,7 +21,7 @@ namespace quorvane {
 
 class BufferedConsole : public Console {
  public:
-  static constexpr std::size_t kFlushSize = 64 * 1024;
+  static constexpr std::size_t kFlushSize = std::size_t{64} * 1024;
 
   bool readLine(std::string& line) final;
   void writeOut(std::string_view text) final;

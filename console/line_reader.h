@@ -16,7 +16,8 @@ class LineReader {
   // 0 means the input has ended. Errors are the source's to throw.
   using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
 
-  explicit LineReader(Source source, std::size_t chunkSize = 64 * 1024);
+  explicit LineReader(Source source,
+                      std::size_t chunkSize = std::size_t{64} * 1024);
 
   // Reads the next line, less its LF and a CR right before that LF.
   // Returns false once the input has ended and no bytes are left; bytes

@@ -48,13 +48,13 @@ class MemoryConsole : public Console {
   // Makes every read fail, as a broken input would.
   void failReads() { readsFail_ = true; }
 
-  const std::string& out() const { return out_; }
-  const std::string& err() const { return err_; }
+  [[nodiscard]] const std::string& out() const { return out_; }
+  [[nodiscard]] const std::string& err() const { return err_; }
   // Everything in the order it happened: output as it is, error text
   // inside "<err>...</err>", each pause as "<pause>", each flush() as
   // "<flush>" and each failed write as "<failed>".
-  const std::string& transcript() const { return transcript_; }
-  int pauses() const { return pauses_; }
+  [[nodiscard]] const std::string& transcript() const { return transcript_; }
+  [[nodiscard]] int pauses() const { return pauses_; }
 
  private:
   std::size_t readInput(char* buffer, std::size_t size);

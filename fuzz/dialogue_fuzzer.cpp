@@ -109,7 +109,7 @@ void checkFailingRun(const MemoryConsole& whole, const std::string& input) {
           "up to the failed write the run writes what a whole run does");
   const std::string end =
       "<failed><err>" + std::string(kOutputFailureLine) + "</err>";
-  require(part.compare(failed, std::string::npos, end) == 0,
+  require(part.substr(failed) == end,
           "nothing but the failure's message follows a failed write");
 }
 

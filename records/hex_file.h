@@ -44,7 +44,7 @@ class HexFile {
   void put(std::uint32_t address, const std::vector<std::uint8_t>& bytes);
 
   // The file with the bytes put so far, ending in one end-of-file record.
-  std::string render() const;
+  [[nodiscard]] std::string render() const;
 
  private:
   enum class Kind { kEmpty, kData, kOther, kEndOfFile };
@@ -66,7 +66,7 @@ class HexFile {
   };
 
   HexFile() = default;
-  std::string_view lineEnd(const Line& line) const;
+  [[nodiscard]] std::string_view lineEnd(const Line& line) const;
   void renderLine(const Line& line, std::string& out) const;
   void renderAdditions(std::string& out) const;
   void buildCovers();

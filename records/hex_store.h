@@ -16,7 +16,7 @@ class HexStoreFailure : public std::runtime_error {
   enum class Kind { kUnreadable, kLocked, kNotWritten };
   HexStoreFailure(Kind kind, const std::string& what)
       : std::runtime_error(what), kind_(kind) {}
-  Kind kind() const { return kind_; }
+  [[nodiscard]] Kind kind() const { return kind_; }
 
  private:
   Kind kind_;

@@ -38,7 +38,7 @@ bool writeAll(HANDLE file, std::string_view content) {
                             ? 0x40000000u
                             : static_cast<DWORD>(content.size());
     DWORD written = 0;
-    if (!WriteFile(file, content.data(), chunk, &written, nullptr) ||
+    if (WriteFile(file, content.data(), chunk, &written, nullptr) == FALSE ||
         written == 0) {
       return false;
     }
@@ -71,7 +71,7 @@ class Win32HexStore : public HexStore {
     DWORD count = 0;
     bool complete = true;
     for (;;) {
-      if (!ReadFile(file, buffer, sizeof buffer, &count, nullptr)) {
+      if (ReadFile(file, buffer, sizeof buffer, &count, nullptr) == FALSE) {
         complete = false;
         break;
       }
@@ -111,9 +111,9 @@ class Win32HexStore : public HexStore {
         writeAll(lock_, content) && FlushFileBuffers(lock_) != 0;
     CloseHandle(lock_);
     lock_ = INVALID_HANDLE_VALUE;
-    if (!written ||
-        !MoveFileExW(lockPath_.c_str(), path_.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!written || MoveFileExW(lockPath_.c_str(), path_.c_str(),
+                                MOVEFILE_REPLACE_EXISTING |
+                                    MOVEFILE_WRITE_THROUGH) == FALSE) {
       DeleteFileW(lockPath_.c_str());
       failWith(HexStoreFailure::Kind::kNotWritten, "cannot replace the file");
     }
