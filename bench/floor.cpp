@@ -62,7 +62,7 @@ bool writeLines(const std::string& text) {
 }
 
 bool writePieces(const std::string& text) {
-  constexpr std::size_t kPiece = 64 * 1024;
+  constexpr std::size_t kPiece = std::size_t{64} * 1024;
   for (std::size_t begin = 0; begin < text.size(); begin += kPiece) {
     if (!writeAll(text.data() + begin, std::min(kPiece, text.size() - begin))) {
       return false;
