@@ -21,14 +21,20 @@ namespace quorvane::terminal {
 
 class TerminalSession {
  public:
-  explicit TerminalSession(const char* locale) {
+  // `hexFile`, when given, goes to the tool as --hex FILE.
+  explicit TerminalSession(const char* locale, const char* hexFile = nullptr) {
     EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
     child_ = fork();
     if (child_ == 0) {
       ::close(master_);
       login_tty(slave_);
       ::setenv("LC_ALL", locale, 1);
-      ::execl(QUORVANE_TOOL, QUORVANE_TOOL, static_cast<char*>(nullptr));
+      if (hexFile != nullptr) {
+        ::execl(QUORVANE_TOOL, QUORVANE_TOOL, "--hex", hexFile,
+                static_cast<char*>(nullptr));
+      } else {
+        ::execl(QUORVANE_TOOL, QUORVANE_TOOL, static_cast<char*>(nullptr));
+      }
       ::_exit(127);
     }
   }
