@@ -152,28 +152,10 @@ std::variant<HexFile, HexError> HexFile::parse(
       if (endSeen) {
         return HexError{file.lines_.size() + 1, HexProblem::kAfterEndOfFile};
       }
-      const std::uint8_t type = line.bytes[3];
-      const auto value =
-          static_cast<std::uint32_t>(line.bytes[4] << 8 | line.bytes[5]);
-      if (type == kData) {
-        line.kind = Kind::kData;
-        line.address = std::uint64_t{file.linearBase_} + file.segmentBase_ +
-                       (line.bytes[1] << 8 | line.bytes[2]);
-        if (!caseKnown && hasLetter(text)) {
-          file.lowercase_ = isLowercase(text, false);
-          caseKnown = true;
-        }
-      } else if (type == kEndOfFile) {
-        line.kind = Kind::kEndOfFile;
+      file.noteRecord(line, text, caseKnown);
+      if (line.kind == Kind::kEndOfFile) {
         endSeen = true;
         file.endOfFile_ = file.lines_.size();
-      } else {
-        line.kind = Kind::kOther;
-        if (type == kSegmentBase) {
-          file.segmentBase_ = value << 4;
-        } else if (type == kLinearBase) {
-          file.linearBase_ = value << 16;
-        }
       }
     }
     file.lines_.push_back(std::move(line));
@@ -185,6 +167,31 @@ std::variant<HexFile, HexError> HexFile::parse(
     file.lineEnd_ = defaultLineEnd;
   }
   return file;
+}
+
+void HexFile::noteRecord(Line& line, std::string_view text, bool& caseKnown) {
+  const std::uint8_t type = line.bytes[3];
+  if (type == kData) {
+    line.kind = Kind::kData;
+    line.address = std::uint64_t{linearBase_} + segmentBase_ +
+                   (line.bytes[1] << 8 | line.bytes[2]);
+    if (!caseKnown && hasLetter(text)) {
+      lowercase_ = isLowercase(text, false);
+      caseKnown = true;
+    }
+    return;
+  }
+  line.kind = type == kEndOfFile ? Kind::kEndOfFile : Kind::kOther;
+  // Address records are checked to hold their two bytes.
+  if (type == kSegmentBase || type == kLinearBase) {
+    const auto value =
+        static_cast<std::uint32_t>(line.bytes[4] << 8 | line.bytes[5]);
+    if (type == kSegmentBase) {
+      segmentBase_ = value << 4;
+    } else {
+      linearBase_ = value << 16;
+    }
+  }
 }
 
 void HexFile::buildCovers() {

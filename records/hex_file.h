@@ -69,6 +69,8 @@ class HexFile {
   [[nodiscard]] std::string_view lineEnd(const Line& line) const;
   void renderLine(const Line& line, std::string& out) const;
   void renderAdditions(std::string& out) const;
+  // The record's kind, its address, and what it tells of the whole file.
+  void noteRecord(Line& line, std::string_view text, bool& caseKnown);
   void buildCovers();
 
   std::string content_;
