@@ -3,7 +3,8 @@
 // from a pipe. Beside it the floor program writes the same output, one
 // write(2) a line and again in 64 KiB pieces. Prints wall times, peak
 // resident memory and the ratios tool/floor, medians of several runs taken
-// in turns.
+// in turns. The tool runs the batch a second time with --hex into a full
+// 64 KiB image file, to show what saving into the display's file costs.
 #include <fcntl.h>
 #include <iconv.h>
 #include <poll.h>
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -41,6 +43,22 @@ struct Batch {
 
 int slotOfCharacter(int number) {
   return number <= 9 ? number : (number / 10) * 16 + number % 10 + 1;
+}
+
+// The display's whole 64 KiB as 16-byte data records, as its own tools
+// write it, all bytes 0xFF: every slot is covered, so a save changes
+// records and adds none.
+std::string fullImage() {
+  std::string image;
+  for (int address = 0; address < 0x10000; address += 16) {
+    const int sum = 16 + (address >> 8) + (address & 0xFF) + 16 * 0xFF;
+    char line[48];
+    static_cast<void>(std::snprintf(
+        line, sizeof line, ":10%04X00FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF%02X\n",
+        address, (0x100 - (sum & 0xFF)) & 0xFF));
+    image += line;
+  }
+  return image + ":00000001FF\n";
 }
 
 std::string record(int address, int value) {
@@ -102,6 +120,7 @@ struct Texts {
   std::string bytePrompt;
   std::string header;
   std::string continueMessage;
+  std::string savedPrefix;
 };
 
 std::string centred(const std::string& text, char fill) {
@@ -124,6 +143,7 @@ Texts expectedTexts() {
   texts.bytePrompt = gbk(u8"请输入十六进制数据，以逗号分隔：");
   texts.header = gbk(u8"结果如下(请将之复制粘贴到相应hex文件中):");
   texts.continueMessage = gbk(u8"按任意键继续 . . .");
+  texts.savedPrefix = gbk(u8"已写入 hex 文件：");
   return texts;
 }
 
@@ -314,6 +334,29 @@ Run runOnce(const std::vector<std::string>& command, const std::string& locale,
   return run;
 }
 
+// The output of a run with --hex: the lines that report a save taken out,
+// the bytes they report added up.
+struct HexRun {
+  std::string out;
+  long savedBytes = 0;
+};
+HexRun withoutSaves(const std::string& out, const std::string& savedPrefix) {
+  HexRun run;
+  std::size_t at = 0;
+  while (at < out.size()) {
+    const std::size_t end = std::min(out.find('\n', at), out.size() - 1);
+    const std::string_view line(out.data() + at, end + 1 - at);
+    if (line.substr(0, savedPrefix.size()) == savedPrefix) {
+      run.savedBytes +=
+          std::strtol(out.c_str() + at + savedPrefix.size(), nullptr, 10);
+    } else {
+      run.out.append(line);
+    }
+    at = end + 1;
+  }
+  return run;
+}
+
 void checkOutput(const char* name, const Run& run,
                  const std::string& expected) {
   if (run.status != 0 || run.out != expected || !run.err.empty()) {
@@ -389,6 +432,13 @@ class TemporaryFile {
     }
   }
   ~TemporaryFile() { ::unlink(path_.c_str()); }
+  // The tool replaces the file by a new one of the same name.
+  void rewrite(const std::string& text) const {
+    std::ofstream file(path_, std::ios::binary | std::ios::trunc);
+    if (!(file << text)) {
+      throw std::runtime_error("cannot write " + path_);
+    }
+  }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   [[nodiscard]] const std::string& path() const { return path_; }
@@ -423,7 +473,43 @@ struct Contender {
   std::string locale;
   const std::string* expected;
   std::vector<double> milliseconds;
+  // With --hex: the file the tool saves into, put back before each run.
+  TemporaryFile* hexFile = nullptr;
 };
+
+struct HexImage {
+  std::string content;
+  std::string savedPrefix;
+  long bytes;  // the batch puts into the file
+};
+
+// Runs `contender` once and checks what it wrote.
+Run runChecked(Contender& contender, const std::string& input,
+               const HexImage& image) {
+  if (contender.hexFile != nullptr) {
+    contender.hexFile->rewrite(image.content);
+  }
+  Run run = runOnce(contender.command, contender.locale, input,
+                    contender.expected->size());
+  if (contender.hexFile == nullptr) {
+    checkOutput(contender.name, run, *contender.expected);
+    return run;
+  }
+  const HexRun hex = withoutSaves(run.out, image.savedPrefix);
+  run.out = hex.out;
+  checkOutput(contender.name, run, *contender.expected);
+  std::ifstream saved(contender.hexFile->path(), std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(saved)),
+                            std::istreambuf_iterator<char>());
+  // A full image takes every byte into records it has: same size, other
+  // bytes.
+  if (hex.savedBytes != image.bytes || content.size() != image.content.size() ||
+      content == image.content) {
+    throw std::runtime_error(std::string(contender.name) +
+                             " did not save the batch into the image");
+  }
+  return run;
+}
 
 void printTimes(const Contender& contender) {
   const auto [low, high] = std::minmax_element(contender.milliseconds.begin(),
@@ -463,6 +549,9 @@ int runBench(const Options& options) {
   const std::string expectedUtf8 = utf8 ? gbkToUtf8(batch.expected) : "";
   const TemporaryFile expectedFile(batch.expected);
   const TemporaryFile expectedUtf8File(expectedUtf8);
+  const HexImage image{fullImage(), texts.savedPrefix,
+                       static_cast<long>(kLastCharacter) * kBytesPerCharacter};
+  TemporaryFile hexFile(image.content);
   std::vector<Contender> contenders = {
       {"tool", {options.tool}, "C", &batch.expected, {}},
       {"floor, a write a line",
@@ -474,10 +563,17 @@ int runBench(const Options& options) {
        {options.floor, "--pieces", expectedFile.path()},
        "C",
        &batch.expected,
-       {}}};
+       {}},
+      {"tool --hex, full 64 KiB image",
+       {options.tool, "--hex", hexFile.path()},
+       "C",
+       &batch.expected,
+       {},
+       &hexFile}};
   std::vector<Ratio> ratios = {
       {"ratio tool/floor, a write a line", 0, 1, {}},
-      {"ratio tool/floor, 64 KiB pieces (goal at most 1.5)", 0, 2, {}}};
+      {"ratio tool/floor, 64 KiB pieces (goal at most 1.5)", 0, 2, {}},
+      {"ratio tool --hex/tool (target at most 2)", 3, 0, {}}};
   if (utf8) {
     contenders.push_back(
         {"tool, UTF-8 locale", {options.tool}, kUtf8Locale, &expectedUtf8, {}});
@@ -491,21 +587,18 @@ int runBench(const Options& options) {
                           kUtf8Locale,
                           &expectedUtf8,
                           {}});
-    ratios.push_back({"ratio tool/floor in UTF-8, a write a line", 3, 4, {}});
-    ratios.push_back({"ratio tool/floor in UTF-8, 64 KiB pieces", 3, 5, {}});
+    ratios.push_back({"ratio tool/floor in UTF-8, a write a line", 4, 5, {}});
+    ratios.push_back({"ratio tool/floor in UTF-8, 64 KiB pieces", 4, 6, {}});
   }
 
   // A first run of each, unmeasured, checks the output and warms the caches.
-  for (const Contender& contender : contenders) {
-    checkOutput(contender.name,
-                runOnce(contender.command, contender.locale, batch.input,
-                        contender.expected->size()),
-                *contender.expected);
+  for (Contender& contender : contenders) {
+    runChecked(contender, batch.input, image);
   }
   if (options.checkOnly) {
     std::printf(
         "Whole-font batch: the tool and the floors wrote the %zu "
-        "expected bytes%s\n",
+        "expected bytes%s; with --hex the tool saved it into the image\n",
         batch.expected.size(),
         utf8 ? ", and their UTF-8 form under a UTF-8 locale" : "");
     return 0;
@@ -514,9 +607,7 @@ int runBench(const Options& options) {
   for (int i = 0; i < options.runs; ++i) {
     std::vector<double> seconds;
     for (Contender& contender : contenders) {
-      const Run run = runOnce(contender.command, contender.locale, batch.input,
-                              contender.expected->size());
-      checkOutput(contender.name, run, *contender.expected);
+      const Run run = runChecked(contender, batch.input, image);
       seconds.push_back(run.seconds);
       contender.milliseconds.push_back(run.seconds * 1e3);
     }
