@@ -12,15 +12,10 @@
 
 namespace {
 
+using quorvane::terminal::kGbkContinue;
+using quorvane::terminal::kGbkNumberPrompt;
 using quorvane::terminal::TerminalSession;
 
-// 按任意键继续 . . .
-const std::string kContinue =
-    "\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8 . . .";
-// 请输入当前的字序号 :
-const std::string kNumberPrompt =
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xB5\xB1\xC7\xB0\xB5\xC4\xD7\xD6\xD0\xF2\xBA\xC5 "
-    ":";
 // 已写入 hex 文件：
 const std::string kSaved =
     "\xD2\xD1\xD0\xB4\xC8\xEB hex \xCE\xC4\xBC\xFE\xA3\xBA";
@@ -53,18 +48,18 @@ class HexAtATerminal : public ::testing::Test {
 TEST_F(HexAtATerminal, EachBlockIsSavedBeforeTheContinueMessage) {
   TerminalSession session("C", file_.c_str());
   session.type("1\n0x5a\n");
-  std::string screen = session.readUntil(kContinue);
-  EXPECT_NE(screen.find(kSaved + "1" + kBytes + "\r\n" + kContinue),
+  std::string screen = session.readUntil(kGbkContinue);
+  EXPECT_NE(screen.find(kSaved + "1" + kBytes + "\r\n" + kGbkContinue),
             std::string::npos)
       << screen;
   ASSERT_TRUE(session.waitForPauseModes());
   EXPECT_EQ(contentOf(file_), ":010000005AA5\n:00000001FF\n");
 
   session.type("q");
-  session.readUntil(kNumberPrompt);
+  session.readUntil(kGbkNumberPrompt);
   session.type("2\n0x01,0x02\n");
-  screen = session.readUntil(kContinue);
-  EXPECT_NE(screen.find(kSaved + "2" + kBytes + "\r\n" + kContinue),
+  screen = session.readUntil(kGbkContinue);
+  EXPECT_NE(screen.find(kSaved + "2" + kBytes + "\r\n" + kGbkContinue),
             std::string::npos)
       << screen;
   ASSERT_TRUE(session.waitForPauseModes());

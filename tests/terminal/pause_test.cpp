@@ -11,15 +11,9 @@
 
 namespace {
 
+using quorvane::terminal::kGbkContinue;
+using quorvane::terminal::kGbkNumberPrompt;
 using quorvane::terminal::TerminalSession;
-
-// 按任意键继续 . . .
-const std::string kContinue =
-    "\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8 . . .";
-// 请输入当前的字序号 :
-const std::string kNumberPrompt =
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xB5\xB1\xC7\xB0\xB5\xC4\xD7\xD6\xD0\xF2\xBA\xC5 "
-    ":";
 
 bool sameModes(const struct termios& a, const struct termios& b) {
   return a.c_lflag == b.c_lflag && a.c_iflag == b.c_iflag &&
@@ -29,12 +23,12 @@ bool sameModes(const struct termios& a, const struct termios& b) {
 
 TEST(TerminalPause, WaitsForOneKeyWithoutEchoAndRestoresTheModes) {
   TerminalSession session("C");
-  session.readUntil(kNumberPrompt);
+  session.readUntil(kGbkNumberPrompt);
   const struct termios before = session.modes();
   session.type("1\n");
   session.readUntil("\n");
   session.type("0x01\n");
-  session.readUntil(kContinue);
+  session.readUntil(kGbkContinue);
   ASSERT_TRUE(session.waitForPauseModes()) << "the pause never began";
   const struct termios during = session.modes();
   EXPECT_EQ(during.c_lflag & (ICANON | ECHO), 0u);
@@ -42,7 +36,7 @@ TEST(TerminalPause, WaitsForOneKeyWithoutEchoAndRestoresTheModes) {
   // Nothing moves until a key is pressed.
   EXPECT_EQ(session.readQuietly(300), "\r\n");
   session.type("q");
-  const std::string after = session.readUntil(kNumberPrompt);
+  const std::string after = session.readUntil(kGbkNumberPrompt);
   // An echo would land in the line before the banner's title; the banner
   // itself may hold a 'q' (an address under .../quorvane/).
   EXPECT_EQ(after.substr(0, after.find('\n')).find('q'), std::string::npos)
@@ -53,10 +47,10 @@ TEST(TerminalPause, WaitsForOneKeyWithoutEchoAndRestoresTheModes) {
 
 TEST(TerminalPause, CtrlCDuringThePauseRestoresTheModesAndEndsTheTool) {
   TerminalSession session("C");
-  session.readUntil(kNumberPrompt);
+  session.readUntil(kGbkNumberPrompt);
   const struct termios before = session.modes();
   session.type("2\n0x3c\n");
-  session.readUntil(kContinue);
+  session.readUntil(kGbkContinue);
   ASSERT_TRUE(session.waitForPauseModes()) << "the pause never began";
   session.type("\x03");
   const int status = session.waitForExit();

@@ -19,6 +19,15 @@
 
 namespace quorvane::terminal {
 
+// The tool's texts as it writes them under LC_ALL=C: GBK bytes.
+// 按任意键继续 . . .
+inline const std::string kGbkContinue =
+    "\xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC\xBC\xCC\xD0\xF8 . . .";
+// 请输入当前的字序号 :
+inline const std::string kGbkNumberPrompt =
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xB5\xB1\xC7\xB0\xB5\xC4\xD7\xD6\xD0\xF2\xBA\xC5 "
+    ":";
+
 class TerminalSession {
  public:
   // `hexFile`, when given, goes to the tool as --hex FILE.
