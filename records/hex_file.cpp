@@ -16,6 +16,7 @@ constexpr std::uint8_t kLastType = 0x05;
 // Length, two address bytes, type, checksum.
 constexpr std::size_t kFrameBytes = 5;
 constexpr std::size_t kMaxNewRecordBytes = 16;
+constexpr std::uint64_t kHighestBlockAddress = 0xFFFF;
 
 void putHexByte(std::string& out, std::size_t at, std::uint8_t byte,
                 bool lowercase) {
@@ -194,36 +195,48 @@ void HexFile::noteRecord(Line& line, std::string_view text, bool& caseKnown) {
   }
 }
 
-void HexFile::buildCovers() {
+void HexFile::buildSpans() {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
-    if (line.kind != Kind::kData) {
-      continue;
-    }
-    for (std::size_t j = 0; j < line.bytes[0]; ++j) {
-      covers_.push_back(Cover{line.address + j, i, j});
+    // Blocks only reach the first 64 KiB.
+    if (line.kind == Kind::kData && line.address <= kHighestBlockAddress) {
+      spans_.push_back(Span{line.address, i});
     }
   }
-  std::stable_sort(covers_.begin(), covers_.end());
-  coversBuilt_ = true;
+  // A file in address order, as tools write it, needs no sorting.
+  if (!std::is_sorted(spans_.begin(), spans_.end())) {
+    std::stable_sort(spans_.begin(), spans_.end());
+  }
+  spansBuilt_ = true;
+}
+
+bool HexFile::putCovered(std::uint64_t address, std::uint8_t value) {
+  // A record of at most 255 bytes covers the address only when it starts
+  // at most 254 bytes before it.
+  const std::uint64_t earliest = address < 254 ? 0 : address - 254;
+  bool covered = false;
+  for (auto span =
+           std::lower_bound(spans_.begin(), spans_.end(), Span{earliest, 0});
+       span != spans_.end() && span->address <= address; ++span) {
+    Line& line = lines_[span->line];
+    if (address < span->address + line.bytes[0]) {
+      line.bytes[4 + (address - span->address)] = value;
+      line.changed = true;
+      covered = true;
+    }
+  }
+  return covered;
 }
 
 void HexFile::put(std::uint32_t address,
                   const std::vector<std::uint8_t>& bytes) {
-  if (!coversBuilt_) {
-    buildCovers();
+  if (!spansBuilt_) {
+    buildSpans();
   }
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const std::uint64_t at = std::uint64_t{address} + i;
-    const auto [first, last] =
-        std::equal_range(covers_.begin(), covers_.end(), Cover{at, 0, 0});
-    if (first == last) {
+    if (!putCovered(at, bytes[i])) {
       additions_[static_cast<std::uint32_t>(at)] = bytes[i];
-    }
-    for (auto cover = first; cover != last; ++cover) {
-      Line& line = lines_[cover->line];
-      line.bytes[4 + cover->byte] = bytes[i];
-      line.changed = true;
     }
   }
 }

@@ -58,11 +58,10 @@ class HexFile {
     std::uint64_t address = 0;        // of the first data byte
     std::vector<std::uint8_t> bytes;  // the whole record, checksum last
   };
-  struct Cover {  // one data byte of one record, by address
+  struct Span {  // the addresses a data record covers
     std::uint64_t address;
     std::size_t line;
-    std::size_t byte;
-    bool operator<(const Cover& other) const { return address < other.address; }
+    bool operator<(const Span& other) const { return address < other.address; }
   };
 
   HexFile() = default;
@@ -71,7 +70,10 @@ class HexFile {
   void renderAdditions(std::string& out) const;
   // The record's kind, its address, and what it tells of the whole file.
   void noteRecord(Line& line, std::string_view text, bool& caseKnown);
-  void buildCovers();
+  void buildSpans();
+  // Puts `value` into every record that covers `address`; false when none
+  // does.
+  bool putCovered(std::uint64_t address, std::uint8_t value);
 
   std::string content_;
   std::vector<Line> lines_;
@@ -80,8 +82,8 @@ class HexFile {
   std::size_t endOfFile_ = 0;     // index in lines_, or lines_.size()
   std::uint32_t linearBase_ = 0;  // in force at the end-of-file record
   std::uint32_t segmentBase_ = 0;
-  std::vector<Cover> covers_;
-  bool coversBuilt_ = false;
+  std::vector<Span> spans_;  // by address
+  bool spansBuilt_ = false;
   std::map<std::uint32_t, std::uint8_t> additions_;
 };
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Saves three characters into display files written by srec_cat (16- and
+# Saves four characters into display files written by srec_cat (16- and
 # 32-byte records, a region above 0x10000 behind an extended linear address
 # record, LF or CR LF, either letter case) and lets two readers that are
 # not ours, srec_cat and GNU objcopy, read what was saved: the memory must
@@ -17,15 +17,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 
-# Character 1 fills slot 1 at 0x0000, 10 slot 17 at 0x0080 and 5119 slot
-# 5200 at 0xffc8 (the display's slot table, not the tool's arithmetic).
+# Character 1 fills slot 1 at 0x0000, 4 slot 4 at 0x0018 (the end of a
+# 32-byte record), 10 slot 17 at 0x0080 and 5119 slot 5200 at 0xffc8 (the
+# display's slot table, not the tool's arithmetic).
 printf '%s\n' 1 0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08 \
+  4 0x41,0x42,0x43,0x44,0x45,0x46,0x47,0x48 \
   10 0xa0,0xa1,0xa2,0xa3,0xa4,0xa5,0xa6,0xa7 \
   5119 0xc0,0xc1,0xc2,0xc3,0xc4,0xc5,0xc6,0xc7 >input
 end=$((0x10030))
 patch_image() {  # patch_image FILE: the characters' bytes put in by dd
   printf '\x01\x02\x03\x04\x05\x06\x07\x08' |
     dd of="$1" bs=1 seek=0 conv=notrunc status=none
+  printf '\x41\x42\x43\x44\x45\x46\x47\x48' |
+    dd of="$1" bs=1 seek=$((0x18)) conv=notrunc status=none
   printf '\xa0\xa1\xa2\xa3\xa4\xa5\xa6\xa7' |
     dd of="$1" bs=1 seek=$((0x80)) conv=notrunc status=none
   printf '\xc0\xc1\xc2\xc3\xc4\xc5\xc6\xc7' |
@@ -41,10 +45,10 @@ fail() {
 # name, srec_cat output options, a filter, the lines that hold the
 # characters' bytes (the data reaches 0x0083: character 10 is half inside)
 cases=(
-  "16-byte-records|-obs=16|cat|2 10"
+  "16-byte-records|-obs=16|cat|2 3 10"
   "32-byte-records|-obs=32|cat|2 6"
-  "crlf|-obs=16 -crlf|cat|2 10"
-  "lowercase|-obs=16|tr A-F a-f|2 10"
+  "crlf|-obs=16 -crlf|cat|2 3 10"
+  "lowercase|-obs=16|tr A-F a-f|2 3 10"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name options filter changed <<<"$entry"
