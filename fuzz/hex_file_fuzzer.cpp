@@ -4,6 +4,7 @@
 // is put (an end-of-file record added when it had none); with the blocks
 // put, the result must be accepted again, hold each block's bytes in every
 // record at their addresses, and hold every other byte where it was.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -98,12 +99,8 @@ bool isAddedEndRecord(const std::string& line) {
 }
 
 bool hasEndRecord(std::string_view file) {
-  for (const std::string& line : inputLines(file)) {
-    if (isEndRecord(line)) {
-      return true;
-    }
-  }
-  return false;
+  const std::vector<std::string> lines = inputLines(file);
+  return std::any_of(lines.begin(), lines.end(), isEndRecord);
 }
 
 void checkUnchanged(const std::string& file, const std::string& rendered) {
@@ -178,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (std::holds_alternative<HexError>(parsed)) {
     return 0;
   }
-  HexFile& hex = std::get<HexFile>(parsed);
+  auto& hex = std::get<HexFile>(parsed);
   checkUnchanged(file, hex.render());
   for (const fuzz::Block& block : blocks) {
     hex.put(block.address, block.bytes);
