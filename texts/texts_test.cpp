@@ -70,7 +70,10 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  --help       显示本帮助后退出。\n"
        u8"  --version    显示版本号后退出。\n"
        u8"\n"
-       u8"退出状态：0 输入结束；1 读写失败；2 命令行参数有误。\n"},
+       u8"退出状态：\n"
+       u8"  0  输入结束。\n"
+       u8"  1  读写失败或内存不足。\n"
+       u8"  2  命令行参数有误或 hex 文件无法使用。\n"},
       {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
       {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
       {"kHexSaveFailure", kHexSaveFailure, u8"写入 hex 文件失败。"},
