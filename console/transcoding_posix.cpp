@@ -90,6 +90,23 @@ bool isUtf8Codeset(std::string_view codeset) {
 Utf8Terminal::Utf8Terminal()
     : toTerminal_("GB18030", "UTF-8"), fromTerminal_("UTF-8", "GB18030") {}
 
+std::string Utf8Terminal::toTerminal(std::string_view gbk) {
+  if (isAscii(gbk)) {
+    return std::string(gbk);
+  }
+  for (const auto& [from, to] : remembered_) {
+    if (!from.empty() && from == gbk) {
+      return to;
+    }
+  }
+  std::string converted = toTerminal_.convert(gbk);
+  if (gbk.size() <= kLongestRemembered) {
+    remembered_[nextPlace_] = {std::string(gbk), converted};
+    nextPlace_ = (nextPlace_ + 1) % kRemembered;
+  }
+  return converted;
+}
+
 std::unique_ptr<Utf8Terminal> utf8TerminalForLocale() {
   // A locale named for some other category that is not installed fails
   // the whole; the character set still follows from LC_CTYPE alone.

@@ -6,9 +6,12 @@
 
 #include <iconv.h>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorvane {
 
@@ -47,17 +50,26 @@ class Utf8Terminal {
   Utf8Terminal();
 
   // ASCII reads the same on both sides, and most texts (records, hex
-  // entries) are nothing else, so they skip the converter.
-  std::string toTerminal(std::string_view gbk) {
-    return isAscii(gbk) ? std::string(gbk) : toTerminal_.convert(gbk);
-  }
+  // entries) are nothing else, so they skip the converter. The rest are
+  // mostly the same few texts every cycle (the banner, the prompts), so
+  // their conversions are remembered.
+  std::string toTerminal(std::string_view gbk);
   std::string fromTerminal(std::string_view utf8) {
     return isAscii(utf8) ? std::string(utf8) : fromTerminal_.convert(utf8);
   }
 
  private:
+  // Enough for every text the dialogue repeats; a text of the user's
+  // (an entry echoed in an error line) takes a place only for a while.
+  static constexpr std::size_t kRemembered = 8;
+  // The longest text remembered: the banner and a prompt fit, a long line
+  // of the user's does not stay in memory.
+  static constexpr std::size_t kLongestRemembered = 1024;
+
   Transcoder toTerminal_;
   Transcoder fromTerminal_;
+  std::array<std::pair<std::string, std::string>, kRemembered> remembered_;
+  std::size_t nextPlace_ = 0;
 };
 
 // Takes the locale from the environment. Returns the conversions when its

@@ -44,6 +44,23 @@ TEST(Utf8Terminal, WhatTheToolWritesReadsAsUtf8) {
   }
 }
 
+// The same texts come again every cycle, among texts that differ only in
+// a few bytes; each must convert as if it were the first.
+TEST(Utf8Terminal, TextsThatComeAgainConvertAsTheFirstTime) {
+  Utf8Terminal terminal;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 10; i < 30; ++i) {
+      const std::string number = std::to_string(i);
+      EXPECT_EQ(terminal.toTerminal(std::string(texts::kParseFailurePrefix) +
+                                    number + "'"),
+                u8"无法解析 '" + number + "'")
+          << "round " << round;
+      EXPECT_EQ(terminal.toTerminal(texts::kNumberPrompt),
+                u8"请输入当前的字序号 :");
+    }
+  }
+}
+
 TEST(Utf8Terminal, WhatTheUserTypesReachesTheDialogueAsGb18030) {
   const Conversion cases[] = {
       {"ASCII", "0x00,0x7E , 0x81", "0x00,0x7E , 0x81"},
