@@ -5,8 +5,9 @@
 #
 #   start_session LOCALE COMMAND...   starts COMMAND under LC_ALL=LOCALE
 #   press KEYS                        types KEYS (a printf format)
-#   press_first_line KEYS ECHO        types the first line, KEYS, until
-#                                     ECHO, its echo, shows
+#   press_first_line KEYS ECHO        types the first line, KEYS, once the
+#                                     console takes keys, and waits for
+#                                     ECHO, its echo
 #   text                              the screen as text so far
 #   wait_for TEXT N [FILE]            waits until TEXT has appeared N times
 #                                     on the screen (or in FILE)
@@ -27,7 +28,10 @@ new_session_files
 start_session() {
   local locale=$1
   shift
-  LC_ALL=$locale TERM=xterm script -qfec "$(printf '%q ' "$@")" /dev/null \
+  # The session notes its terminal, whose modes tell when the console
+  # begins to take keys.
+  LC_ALL=$locale TERM=xterm script -qfec \
+    "tty >$(printf '%q' "$work/tty"); exec $(printf '%q ' "$@")" /dev/null \
     <"$keys" >"$screen" 2>&1 &
   session=$!
   exec 3>"$keys"
@@ -51,19 +55,22 @@ end_session() {
 # shellcheck disable=SC2059 # the keys are a printf format by design
 press() { printf "$1" >&3; }
 
-# Keys that come before the console's first read are lost, and a busy
-# machine can hold the tool back between its prompt and that read: the
-# first line is typed again while its echo does not show, up to three times.
+# Wine's console puts the terminal into key-at-a-time mode when it starts,
+# and keys typed before that are thrown away with the terminal's pending
+# line. So the first line waits for that mode (up to 30 seconds) and is
+# typed once: typing it again, were its echo merely slow, would give the
+# tool a line too many.
 press_first_line() {
-  for ((attempt = 0; attempt < 3; attempt++)); do
-    sleep 1
-    press "$1"
-    for ((tenths = 0; tenths < 50; tenths++)); do
-      [ "$(count "$2")" -ge 1 ] && return 0
-      sleep 0.1
-    done
+  for ((tenths = 0; tenths < 300; tenths++)); do
+    if [ -s "$work/tty" ] &&
+      stty -F "$(cat "$work/tty")" -a 2>/dev/null | grep -q -- '-icanon'; then
+      press "$1"
+      wait_for "$2" 1
+      return
+    fi
+    sleep 0.1
   done
-  echo "the console never took the first line; the screen:"
+  echo "the console never took keys; the screen:"
   text | cat -A | tail -20
   exit 1
 }
