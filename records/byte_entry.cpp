@@ -56,19 +56,6 @@ void convertEntry(const std::string& entry, std::vector<int>& values,
 
 }  // namespace
 
-int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
 std::optional<int> hexEntryValue(std::string_view entry) {
   if (entry.substr(0, kPrefix.size()) != kPrefix) {
     return std::nullopt;

@@ -201,6 +201,7 @@ void HexFile::buildSpans() {
     // Blocks only reach the first 64 KiB.
     if (line.kind == Kind::kData && line.address <= kHighestBlockAddress) {
       spans_.push_back(Span{line.address, i});
+      longestRecord_ = std::max<std::size_t>(longestRecord_, line.bytes[0]);
     }
   }
   // A file in address order, as tools write it, needs no sorting.
@@ -211,9 +212,10 @@ void HexFile::buildSpans() {
 }
 
 bool HexFile::putCovered(std::uint64_t address, std::uint8_t value) {
-  // A record of at most 255 bytes covers the address only when it starts
-  // at most 254 bytes before it.
-  const std::uint64_t earliest = address < 254 ? 0 : address - 254;
+  // A record covers the address only when it starts less than the longest
+  // record's length before it: with 16-byte records, one or two to look at.
+  const std::uint64_t reach = longestRecord_ == 0 ? 0 : longestRecord_ - 1;
+  const std::uint64_t earliest = address < reach ? 0 : address - reach;
   bool covered = false;
   for (auto span =
            std::lower_bound(spans_.begin(), spans_.end(), Span{earliest, 0});

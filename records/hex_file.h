@@ -84,6 +84,7 @@ class HexFile {
   std::uint32_t segmentBase_ = 0;
   std::vector<Span> spans_;  // by address
   bool spansBuilt_ = false;
+  std::size_t longestRecord_ = 0;  // data bytes of the longest data record
   std::map<std::uint32_t, std::uint8_t> additions_;
 };
 
