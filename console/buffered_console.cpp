@@ -6,7 +6,9 @@ namespace quorvane {
 
 BufferedConsole::BufferedConsole()
     : reader_([this](char* buffer, std::size_t size) {
-        aboutToWaitForInput();
+        if (!inputIsReady()) {
+          aboutToWaitForInput();
+        }
         return readInput(buffer, size);
       }) {
   // Room for a text converted to longer bytes (GBK to UTF-8 is at most

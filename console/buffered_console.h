@@ -5,7 +5,9 @@
 // someone could be: before the console waits for input, before standard
 // error is written (so the two streams keep their order in one file),
 // before the pause waits, before the gathered text would pass kFlushSize
-// bytes, and at flush(). The platforms supply only the raw streams.
+// bytes, and at flush(). The platforms supply only the raw streams, and
+// whether input is at hand: a batch from a file never waits, so it goes
+// out only in kFlushSize pieces, and its blocks are saved once.
 #ifndef QUORVANE_CONSOLE_BUFFERED_CONSOLE_H_
 #define QUORVANE_CONSOLE_BUFFERED_CONSOLE_H_
 
@@ -36,6 +38,10 @@ class BufferedConsole : public Console {
   // Fills up to `size` bytes at `buffer`, waiting if need be; 0 at the end
   // of the input. Throws InputFailure.
   virtual std::size_t readInput(char* buffer, std::size_t size) = 0;
+  // True when the next readInput() is sure not to wait: bytes, the end of
+  // the input or an error are already there to be read (a file, or a pipe
+  // whose writer is ahead). False when in doubt.
+  [[nodiscard]] virtual bool inputIsReady() const { return false; }
   // Writes all of `bytes` to standard output. Throws OutputFailure.
   virtual void writeOutput(std::string_view bytes) = 0;
   // Writes all of `text`, converted as the platform needs, to standard
@@ -53,7 +59,7 @@ class BufferedConsole : public Console {
 
  private:
   // The one moment the console may block on its input: the line reader
-  // holds no whole line and asks for more bytes.
+  // holds no whole line, asks for more bytes, and none are at hand.
   void aboutToWaitForInput();
 
   LineReader reader_;

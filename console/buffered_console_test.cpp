@@ -27,6 +27,7 @@ class LoggingConsole : public BufferedConsole {
 
   std::string log;
   bool atTerminal = false;
+  bool inputReady = false;
   bool outputFails = false;
 
  private:
@@ -51,6 +52,7 @@ class LoggingConsole : public BufferedConsole {
     log.append("<err:").append(text).append(">");
   }
   void waitForKey() override { log += "<key>"; }
+  [[nodiscard]] bool inputIsReady() const override { return inputReady; }
 
   std::deque<std::string> chunks_;
 };
@@ -210,6 +212,16 @@ TEST(BufferedConsole, TheHookRunsAtEachWaitAndItsOutputGoesOutWithThatFlush) {
   console.setBeforeInputWait([&console] { console.writeOut("H"); });
   run(console, {"out A", "read", "out B", "read", "mark", "flush"});
   EXPECT_EQ(console.log, "<out:AH><read><out:H><read>|<out:B>");
+}
+
+// Input already at hand (a file, a pipe whose writer is ahead) cannot
+// keep anyone waiting: neither the hook nor a flush comes before its read.
+TEST(BufferedConsole, AReadThatCannotWaitNeitherFlushesNorRunsTheHook) {
+  LoggingConsole console({"1", "\n2\n"});
+  console.inputReady = true;
+  console.setBeforeInputWait([&console] { console.writeOut("H"); });
+  run(console, {"out A", "read", "out B", "read", "mark", "flush"});
+  EXPECT_EQ(console.log, "<read><read>|<out:AB>");
 }
 
 TEST(BufferedConsole, AnExceptionFromTheHookLeavesReadLineAndNothingIsRead) {

@@ -1,6 +1,7 @@
 // The console on POSIX systems: the standard file descriptors, written with
 // write(2) at the moments BufferedConsole chooses, and a termios pause when
 // a person sits at a terminal.
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -30,6 +31,20 @@ std::size_t readStandardInput(char* buffer, std::size_t size) {
       throw InputFailure("read from standard input failed");
     }
   }
+}
+
+// Whether a read of standard input would return at once. A regular file
+// always would; a pipe or a terminal only when bytes, or its end, are
+// there already.
+bool standardInputIsReady() {
+  struct pollfd input {};
+  input.fd = STDIN_FILENO;
+  input.events = POLLIN;
+  int ready = 0;
+  do {
+    ready = ::poll(&input, 1, 0);
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0;
 }
 
 void writeAll(int fd, std::string_view text) {
@@ -122,6 +137,9 @@ class PosixConsole : public BufferedConsole {
  private:
   std::size_t readInput(char* buffer, std::size_t size) override {
     return readStandardInput(buffer, size);
+  }
+  [[nodiscard]] bool inputIsReady() const override {
+    return standardInputIsReady();
   }
   void writeOutput(std::string_view bytes) override {
     writeAll(STDOUT_FILENO, bytes);

@@ -127,14 +127,16 @@ status=$?
 cmp -s expected stderr || fail "standard error: $(cat stderr)"
 [ "$(grep -c "$saved_line" stdout)" = 1 ] || fail "not one save before"
 
+# Every character there is: input of over 200 KB, read in several pieces,
+# none of which has to be waited for.
 name="a batch from a file"
-for ((n = 1; n <= 1000; n++)); do
+for ((n = 1; n <= 5119; n++)); do
   printf '%d\n0x%02x,0x%02x,0x%02x,0x%02x,0x%02x,0x%02x,0x%02x,0x%02x\n' \
     $n $((n & 255)) 1 2 3 4 5 6 $(((n >> 8) & 255))
 done >batch
 run --hex batch.hex <batch
 [ "$(grep -c "$saved_line" stdout)" = 1 ] || fail "$(grep -c "$saved_line" stdout) saves, not one"
-grep -q "$(gbk '已写入 hex 文件：8000 个字节。')" stdout || fail "not 8000 bytes saved"
+grep -q "$(gbk '已写入 hex 文件：40952 个字节。')" stdout || fail "not 40952 bytes saved"
 # Character 999 fills slot 99 * 16 + 10 = 1594 at 0x31c8.
 [ "$(byte_at batch.hex $((0x31c8)))" = e7 ] || fail "character 999 is missing"
 [ "$(byte_at batch.hex $((0x31cf)))" = 03 ] || fail "character 999 is incomplete"
