@@ -211,15 +211,37 @@ void HexFile::buildSpans() {
   spansBuilt_ = true;
 }
 
-bool HexFile::putCovered(std::uint64_t address, std::uint8_t value) {
-  // A record covers the address only when it starts less than the longest
-  // record's length before it: with 16-byte records, one or two to look at.
+// A record covers an address only when it starts less than the longest
+// record's length before it: with 16-byte records, one or two to look at.
+// The block's addresses rise one by one, so the first candidate only ever
+// moves forward.
+void HexFile::put(std::uint32_t address,
+                  const std::vector<std::uint8_t>& bytes) {
+  if (!spansBuilt_) {
+    buildSpans();
+  }
   const std::uint64_t reach = longestRecord_ == 0 ? 0 : longestRecord_ - 1;
-  const std::uint64_t earliest = address < reach ? 0 : address - reach;
+  const auto earliestFor = [reach](std::uint64_t at) {
+    return Span{at < reach ? 0 : at - reach, 0};
+  };
+  auto candidates =
+      std::lower_bound(spans_.begin(), spans_.end(), earliestFor(address));
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const std::uint64_t at = std::uint64_t{address} + i;
+    while (candidates != spans_.end() && *candidates < earliestFor(at)) {
+      ++candidates;
+    }
+    if (!putCovered(candidates, at, bytes[i])) {
+      additions_[static_cast<std::uint32_t>(at)] = bytes[i];
+    }
+  }
+}
+
+bool HexFile::putCovered(std::vector<Span>::const_iterator candidates,
+                         std::uint64_t address, std::uint8_t value) {
   bool covered = false;
-  for (auto span =
-           std::lower_bound(spans_.begin(), spans_.end(), Span{earliest, 0});
-       span != spans_.end() && span->address <= address; ++span) {
+  for (auto span = candidates; span != spans_.end() && span->address <= address;
+       ++span) {
     Line& line = lines_[span->line];
     if (address < span->address + line.bytes[0]) {
       line.bytes[4 + (address - span->address)] = value;
@@ -228,19 +250,6 @@ bool HexFile::putCovered(std::uint64_t address, std::uint8_t value) {
     }
   }
   return covered;
-}
-
-void HexFile::put(std::uint32_t address,
-                  const std::vector<std::uint8_t>& bytes) {
-  if (!spansBuilt_) {
-    buildSpans();
-  }
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const std::uint64_t at = std::uint64_t{address} + i;
-    if (!putCovered(at, bytes[i])) {
-      additions_[static_cast<std::uint32_t>(at)] = bytes[i];
-    }
-  }
 }
 
 std::string_view HexFile::lineEnd(const Line& line) const {

@@ -71,9 +71,10 @@ class HexFile {
   // The record's kind, its address, and what it tells of the whole file.
   void noteRecord(Line& line, std::string_view text, bool& caseKnown);
   void buildSpans();
-  // Puts `value` into every record that covers `address`; false when none
-  // does.
-  bool putCovered(std::uint64_t address, std::uint8_t value);
+  // Puts `value` into every record from `candidates` on that covers
+  // `address`; false when none does.
+  bool putCovered(std::vector<Span>::const_iterator candidates,
+                  std::uint64_t address, std::uint8_t value);
 
   std::string content_;
   std::vector<Line> lines_;
