@@ -90,6 +90,27 @@ std::unique_ptr<OutputStream> outputFor(DWORD standardHandle,
   return std::make_unique<RuntimeOutput>(stream);
 }
 
+// Whether a read of redirected standard input would return at once:
+// always from a file on disk; from a pipe when bytes are in it or its
+// writer has gone. False when in doubt.
+bool redirectedInputIsReady() {
+  HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+  switch (::GetFileType(input)) {
+    case FILE_TYPE_DISK:
+      return true;
+    case FILE_TYPE_PIPE: {
+      DWORD available = 0;
+      if (::PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr) ==
+          FALSE) {
+        return ::GetLastError() == ERROR_BROKEN_PIPE;
+      }
+      return available > 0;
+    }
+    default:
+      return false;
+  }
+}
+
 // _read rather than fread: fread waits until the whole buffer is full,
 // while a person may feed a pipe one line at a time. In
 // text mode _read turns CR LF into LF and ends the input at a Ctrl+Z.
@@ -177,6 +198,10 @@ class Win32Console : public BufferedConsole {
       return keyboard_->read(buffer, size);
     }
     return readRuntimeInput(buffer, size);
+  }
+  // Keys come when they are typed, so input at the console is never ready.
+  [[nodiscard]] bool inputIsReady() const override {
+    return !keyboard_ && redirectedInputIsReady();
   }
   // Output gathers whole texts only, so converting all of it at once
   // splits no character.

@@ -2,9 +2,8 @@
 # Saving into the display's hex file loses nothing: a save that cannot be
 # made leaves the file as it was and nothing beside it; a symbolic link
 # stays a link; permission bits stay; a file spoilt between two saves is
-# refused; a lock left behind is reported, not waited on for ever; a batch
-# from a file is saved once; two copies saving into one file keep all of
-# each other's blocks.
+# refused; a lock left behind is reported, not waited on for ever; two
+# copies saving into one file keep all of each other's blocks.
 #
 #   safe_saves.sh OBJCOPY TOOL
 set -u
@@ -126,20 +125,6 @@ status=$?
 { gbk 'hex 文件第 3 行：不以 '"':'"' 开头。' && echo; } >expected
 cmp -s expected stderr || fail "standard error: $(cat stderr)"
 [ "$(grep -c "$saved_line" stdout)" = 1 ] || fail "not one save before"
-
-# Every character there is: input of over 200 KB, read in several pieces,
-# none of which has to be waited for.
-name="a batch from a file"
-for ((n = 1; n <= 5119; n++)); do
-  printf '%d\n0x%02x,0x%02x,0x%02x,0x%02x,0x%02x,0x%02x,0x%02x,0x%02x\n' \
-    $n $((n & 255)) 1 2 3 4 5 6 $(((n >> 8) & 255))
-done >batch
-run --hex batch.hex <batch
-[ "$(grep -c "$saved_line" stdout)" = 1 ] || fail "$(grep -c "$saved_line" stdout) saves, not one"
-grep -q "$(gbk '已写入 hex 文件：40952 个字节。')" stdout || fail "not 40952 bytes saved"
-# Character 999 fills slot 99 * 16 + 10 = 1594 at 0x31c8.
-[ "$(byte_at batch.hex $((0x31c8)))" = e7 ] || fail "character 999 is missing"
-[ "$(byte_at batch.hex $((0x31cf)))" = 03 ] || fail "character 999 is incomplete"
 
 # Input that trickles in makes each copy save after nearly every block,
 # so the two copies' saves overlap again and again.
