@@ -53,7 +53,6 @@ class HexFile {
     std::size_t length = 0;  // without the line end
     std::size_t endLength = 0;
     Kind kind = Kind::kEmpty;
-    bool lowercase = false;
     bool changed = false;
     std::uint64_t address = 0;        // of the first data byte
     std::vector<std::uint8_t> bytes;  // the whole record, checksum last
