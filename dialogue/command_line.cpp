@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogue/dialogue.h"
 #include "texts/texts.h"
 
 namespace quorvane {
@@ -31,11 +32,7 @@ int answer(Console& console, Write write, int status) {
     console.flush();
     return status;
   } catch (const OutputFailure&) {
-    try {
-      console.writeErr(std::string(texts::kOutputFailure) + "\n");
-    } catch (const OutputFailure&) {
-      // Nowhere is left to say it; the exit status still tells.
-    }
+    tryToSay(console, texts::kOutputFailure);
     return 1;
   }
 }

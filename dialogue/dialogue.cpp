@@ -19,6 +19,8 @@ void writeLine(Console& console, std::string_view text) {
   console.writeOut(line);
 }
 
+}  // namespace
+
 void tryToSay(Console& console, std::string_view text) {
   try {
     std::string line(text);
@@ -30,8 +32,6 @@ void tryToSay(Console& console, std::string_view text) {
     // Nothing is left to say it with; the exit status still tells.
   }
 }
-
-}  // namespace
 
 std::string bannerLine(std::string_view text, char fill) {
   const std::size_t fillWidth =
