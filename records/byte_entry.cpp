@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "records/hex_digits.h"
 #include "texts/texts.h"
 
 namespace quorvane {

@@ -17,21 +17,6 @@ namespace quorvane {
 // or the value exceeds 0x7FFFFFFF.
 std::optional<int> hexEntryValue(std::string_view entry);
 
-// The value of a hexadecimal digit of either case; -1 for any other
-// character. Inline: reading a hex file calls it for every digit.
-inline int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  return -1;
-}
-
 // The values of the entries of `line`, in order. Spaces are removed from
 // each entry; entries without the "0x" prefix are skipped in silence;
 // each entry that fails to convert is reported on the console's error

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "records/byte_entry.h"
+#include "records/hex_digits.h"
 
 namespace quorvane {
 namespace {
@@ -17,13 +17,6 @@ constexpr std::uint8_t kLastType = 0x05;
 constexpr std::size_t kFrameBytes = 5;
 constexpr std::size_t kMaxNewRecordBytes = 16;
 constexpr std::uint64_t kHighestBlockAddress = 0xFFFF;
-
-void putHexByte(std::string& out, std::size_t at, std::uint8_t byte,
-                bool lowercase) {
-  const char* digits = lowercase ? "0123456789abcdef" : "0123456789ABCDEF";
-  out[at] = digits[byte >> 4];
-  out[at + 1] = digits[byte & 0xF];
-}
 
 std::uint8_t checksumOf(const std::uint8_t* bytes, std::size_t count) {
   unsigned sum = 0;
@@ -44,7 +37,7 @@ std::string recordText(std::uint8_t type, std::uint16_t offset,
   bytes.push_back(checksumOf(bytes.data(), bytes.size()));
   std::string text(1 + 2 * bytes.size(), ':');
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    putHexByte(text, 1 + 2 * i, bytes[i], lowercase);
+    putHexByte(&text[1 + 2 * i], bytes[i], lowercase);
   }
   return text;
 }
@@ -268,9 +261,9 @@ void HexFile::renderLine(const Line& line, std::string& out) const {
   const bool lowercase = isLowercase(text, lowercase_);
   const std::size_t last = line.bytes.size() - 1;
   for (std::size_t i = 4; i < last; ++i) {
-    putHexByte(record, 1 + 2 * i, line.bytes[i], lowercase);
+    putHexByte(&record[1 + 2 * i], line.bytes[i], lowercase);
   }
-  putHexByte(record, 1 + 2 * last, checksumOf(line.bytes.data(), last),
+  putHexByte(&record[1 + 2 * last], checksumOf(line.bytes.data(), last),
              lowercase);
   out.append(record).append(lineEnd(line));
 }

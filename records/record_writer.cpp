@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "records/byte_entry.h"
+#include "records/hex_digits.h"
 #include "texts/texts.h"
 
 namespace quorvane {
@@ -15,12 +16,6 @@ constexpr char kDigits[] = "0123456789abcdef";
 constexpr std::int64_t kSlotSize = 8;
 constexpr std::int64_t kHighestAddress = 0xFFFF;
 constexpr int kHighestValue = 0xFF;
-
-char* putHexByte(char* out, unsigned byte) {
-  out[0] = kDigits[(byte >> 4) & 0xF];
-  out[1] = kDigits[byte & 0xF];
-  return out + 2;
-}
 
 // Address of the slot's first byte. Wide enough that no slot number can
 // overflow it.
@@ -42,7 +37,8 @@ std::string valueTooLarge(int value) {
 std::string intToHexString(int num) {
   if (num < 0) {
     char low[2];
-    putHexByte(low, static_cast<unsigned>(num) & 0xFFu);
+    putHexByte(low,
+               static_cast<std::uint8_t>(static_cast<unsigned>(num) & 0xFFu));
     return std::string(low, 2);
   }
   std::string text;
@@ -58,11 +54,11 @@ std::string intToHexString(int num) {
 }
 
 std::string recordLine(int address, int value) {
-  const auto high = static_cast<unsigned>(address >> 8) & 0xFFu;
-  const auto low = static_cast<unsigned>(address) & 0xFFu;
-  const auto data = static_cast<unsigned>(value) & 0xFFu;
-  const unsigned checksum =
-      (0x100u - ((1u + high + low + data) & 0xFFu)) & 0xFFu;
+  const auto high = static_cast<std::uint8_t>((address >> 8) & 0xFF);
+  const auto low = static_cast<std::uint8_t>(address & 0xFF);
+  const auto data = static_cast<std::uint8_t>(value & 0xFF);
+  const auto checksum =
+      static_cast<std::uint8_t>(0x100u - ((1u + high + low + data) & 0xFFu));
   char line[] = ":01aaaa00ddcc\n";
   char* out = line + 3;
   out = putHexByte(out, high);
