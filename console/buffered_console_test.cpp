@@ -24,6 +24,9 @@ class LoggingConsole : public BufferedConsole {
       : chunks_(std::move(chunks)) {}
 
   [[nodiscard]] bool inputIsTerminal() const override { return atTerminal; }
+  std::string systemText(std::string_view text) override {
+    return std::string(text);
+  }
 
   std::string log;
   bool atTerminal = false;

@@ -66,6 +66,12 @@ class Console {
 
   // True when standard input is a terminal (a console on Windows).
   [[nodiscard]] virtual bool inputIsTerminal() const = 0;
+
+  // A text of the system's (a path or an argument as the command line gave
+  // it, the system's description of an error), in the character set of the
+  // locale or of the ANSI code page, as the dialogue's GBK bytes: so that
+  // it reads right wherever the console's texts go.
+  virtual std::string systemText(std::string_view text) = 0;
 };
 
 // The console of the process: its standard streams and its terminal.

@@ -159,6 +159,12 @@ class PosixConsole : public BufferedConsole {
       gathered.append(text);
     }
   }
+  // A file name or an error text comes in the locale's character set, as
+  // a typed line does.
+  std::string systemText(std::string_view text) override {
+    return utf8Terminal_ ? utf8Terminal_->fromTerminal(text)
+                         : std::string(text);
+  }
   void decodeInput(std::string& line) override {
     if (utf8Terminal_) {
       line = utf8Terminal_->fromTerminal(line);

@@ -191,6 +191,9 @@ class Win32Console : public BufferedConsole {
   [[nodiscard]] bool inputIsTerminal() const override {
     return inputIsTerminal_;
   }
+  std::string systemText(std::string_view text) override {
+    return gbkFromAnsiText(text);
+  }
 
  private:
   std::size_t readInput(char* buffer, std::size_t size) override {

@@ -26,6 +26,10 @@ class MemoryConsole : public Console {
   void pause() override;
   void flush() override;
   void setBeforeInputWait(std::function<void()> hook) override;
+  // The tests write their system texts as GBK already.
+  std::string systemText(std::string_view text) override {
+    return std::string(text);
+  }
   [[nodiscard]] bool inputIsTerminal() const override {
     return inputIsTerminal_;
   }

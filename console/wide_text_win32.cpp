@@ -65,6 +65,18 @@ std::string gbkFromConsoleText(std::wstring_view text) {
   return gbk;
 }
 
+std::string gbkFromAnsiText(std::string_view text) {
+  if (text.empty() || ::GetACP() == kGbkCodePage) {
+    return std::string(text);
+  }
+  const int length = checkedLength(text.size());
+  const int units =
+      ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(units > 0 ? units : 0), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), units);
+  return gbkFromConsoleText(wide);
+}
+
 std::string TypedInput::take(std::wstring_view units) {
   if (ended_) {
     return {};

@@ -18,6 +18,10 @@ std::wstring consoleTextFromGbk(std::string_view gbk);
 // converter's default character.
 std::string gbkFromConsoleText(std::wstring_view text);
 
+// `text` in the ANSI code page (the command line's arguments, the system's
+// error texts) as GBK bytes; as it is where the ANSI code page is GBK.
+std::string gbkFromAnsiText(std::string_view text);
+
 // What the console hands over, read after read, as the dialogue's bytes.
 // A Ctrl+Z ends the input, as text mode has it: what came before it still
 // counts, nothing after it does. A read may stop inside a surrogate pair

@@ -15,11 +15,20 @@ bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-CommandLine usageError() { return {Action::kUsageError, std::nullopt}; }
+CommandLine usageError(std::string_view argument) {
+  return {Action::kUsageError, std::nullopt, std::string(argument)};
+}
 
-// The one argument that stands alone, or a usage error beside others.
-CommandLine standingAlone(Action action, std::size_t argumentCount) {
-  return argumentCount == 1 ? CommandLine{action, std::nullopt} : usageError();
+// The one argument that stands alone, or a usage error beside others,
+// naming the first argument that does not belong: the one after it when
+// it comes first, else itself.
+CommandLine standingAlone(Action action,
+                          const std::vector<std::string_view>& arguments,
+                          std::size_t at) {
+  if (arguments.size() == 1) {
+    return CommandLine{action, std::nullopt, {}};
+  }
+  return usageError(arguments[at == 0 ? 1 : at]);
 }
 
 // Writes `text` to the stream, flushes it, and returns `status`; 1 when
@@ -45,23 +54,23 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     const std::string_view argument = arguments[i];
     std::string_view file;
     if (argument == "--help") {
-      return standingAlone(Action::kHelp, arguments.size());
+      return standingAlone(Action::kHelp, arguments, i);
     }
     if (argument == "--version") {
-      return standingAlone(Action::kVersion, arguments.size());
+      return standingAlone(Action::kVersion, arguments, i);
     }
     if (argument == kHexOption) {
       if (i + 1 == arguments.size() || startsWith(arguments[i + 1], "--")) {
-        return usageError();
+        return usageError(argument);
       }
       file = arguments[++i];
     } else if (startsWith(argument, kHexOptionWithValue)) {
       file = argument.substr(kHexOptionWithValue.size());
     } else {
-      return usageError();
+      return usageError(argument);
     }
     if (file.empty() || line.hexFile) {
-      return usageError();
+      return usageError(argument);
     }
     line.hexFile = std::string(file);
   }
@@ -97,12 +106,15 @@ int showVersion(Console& console, std::string_view version) {
       0);
 }
 
-int showUsageError(Console& console) {
+int showUsageError(Console& console, std::string_view argument) {
   return answer(
       console,
-      [&console] {
-        console.writeErr(std::string(texts::kBadArguments) +
-                         std::string(texts::kUsage));
+      [&console, argument] {
+        std::string text(texts::kBadArgumentsPrefix);
+        text.append(console.systemText(argument))
+            .append(texts::kBadArgumentsSuffix)
+            .append(texts::kUsage);
+        console.writeErr(text);
       },
       2);
 }

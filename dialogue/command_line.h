@@ -19,6 +19,8 @@ struct CommandLine {
   Action action = Action::kDialogue;
   // The display's hex file named by --hex; only with Action::kDialogue.
   std::optional<std::string> hexFile;
+  // The argument a usage error names; only with Action::kUsageError.
+  std::string badArgument;
 };
 
 // Reads the arguments after the program's name:
@@ -37,11 +39,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 std::vector<std::string_view> argumentsOf(int argc, const char* const* argv);
 
 // The answers that end the run without the dialogue. Each returns the exit
-// status: 0 for help and version, 2 for a usage error (its text on
-// standard error), 1 when the text could not be written.
+// status: 0 for help and version, 2 for a usage error (its text, naming
+// `argument`, on standard error), 1 when the text could not be written.
 int showHelp(Console& console);
 int showVersion(Console& console, std::string_view version);
-int showUsageError(Console& console);
+int showUsageError(Console& console, std::string_view argument);
 
 }  // namespace quorvane
 

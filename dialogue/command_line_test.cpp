@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/memory_console.h"
+#include "texts/texts.h"
 
 namespace quorvane {
 namespace {
@@ -14,6 +15,7 @@ struct ParseCase {
   std::vector<std::string_view> arguments;
   Action action;
   std::optional<std::string> hexFile;
+  std::string badArgument;  // the one a usage error names
 };
 
 std::string describe(const std::vector<std::string_view>& arguments) {
@@ -25,43 +27,46 @@ std::string describe(const std::vector<std::string_view>& arguments) {
 }
 
 TEST(ParseCommandLine, ReadsEachFormAndRefusesEverythingElse) {
+  const auto none = std::nullopt;
+  const auto bad = Action::kUsageError;
   const ParseCase cases[] = {
-      {{}, Action::kDialogue, std::nullopt},
-      {{"--hex", "display.hex"}, Action::kDialogue, "display.hex"},
-      {{"--hex=display.hex"}, Action::kDialogue, "display.hex"},
-      {{"--hex", "-"}, Action::kDialogue, "-"},
-      {{"--hex", "my font.hex"}, Action::kDialogue, "my font.hex"},
-      {{"--hex=--help"}, Action::kDialogue, "--help"},
-      {{"--hex=a=b"}, Action::kDialogue, "a=b"},
-      {{"--help"}, Action::kHelp, std::nullopt},
-      {{"--version"}, Action::kVersion, std::nullopt},
+      {{}, Action::kDialogue, none, ""},
+      {{"--hex", "display.hex"}, Action::kDialogue, "display.hex", ""},
+      {{"--hex=display.hex"}, Action::kDialogue, "display.hex", ""},
+      {{"--hex", "-"}, Action::kDialogue, "-", ""},
+      {{"--hex", "my font.hex"}, Action::kDialogue, "my font.hex", ""},
+      {{"--hex=--help"}, Action::kDialogue, "--help", ""},
+      {{"--hex=a=b"}, Action::kDialogue, "a=b", ""},
+      {{"--help"}, Action::kHelp, none, ""},
+      {{"--version"}, Action::kVersion, none, ""},
       // Unknown options and stray arguments.
-      {{"-h"}, Action::kUsageError, std::nullopt},
-      {{"--he"}, Action::kUsageError, std::nullopt},
-      {{"--HEX", "a.hex"}, Action::kUsageError, std::nullopt},
-      {{"--help=x"}, Action::kUsageError, std::nullopt},
-      {{"display.hex"}, Action::kUsageError, std::nullopt},
-      {{""}, Action::kUsageError, std::nullopt},
-      {{"--"}, Action::kUsageError, std::nullopt},
-      {{"--hex", "a.hex", "b.hex"}, Action::kUsageError, std::nullopt},
+      {{"-h"}, bad, none, "-h"},
+      {{"--he"}, bad, none, "--he"},
+      {{"--HEX", "a.hex"}, bad, none, "--HEX"},
+      {{"--help=x"}, bad, none, "--help=x"},
+      {{"display.hex"}, bad, none, "display.hex"},
+      {{""}, bad, none, ""},
+      {{"--"}, bad, none, "--"},
+      {{"--hex", "a.hex", "b.hex"}, bad, none, "b.hex"},
       // --hex without a usable file, or twice.
-      {{"--hex"}, Action::kUsageError, std::nullopt},
-      {{"--hex="}, Action::kUsageError, std::nullopt},
-      {{"--hex", ""}, Action::kUsageError, std::nullopt},
-      {{"--hex", "--help"}, Action::kUsageError, std::nullopt},
-      {{"--hex", "--hex=a.hex"}, Action::kUsageError, std::nullopt},
-      {{"--hex", "a.hex", "--hex", "a.hex"}, Action::kUsageError, std::nullopt},
-      {{"--hex=a.hex", "--hex=b.hex"}, Action::kUsageError, std::nullopt},
+      {{"--hex"}, bad, none, "--hex"},
+      {{"--hex="}, bad, none, "--hex="},
+      {{"--hex", ""}, bad, none, "--hex"},
+      {{"--hex", "--help"}, bad, none, "--hex"},
+      {{"--hex", "--hex=a.hex"}, bad, none, "--hex"},
+      {{"--hex", "a.hex", "--hex", "b.hex"}, bad, none, "--hex"},
+      {{"--hex=a.hex", "--hex=b.hex"}, bad, none, "--hex=b.hex"},
       // --help and --version stand alone.
-      {{"--help", "--version"}, Action::kUsageError, std::nullopt},
-      {{"--version", "--version"}, Action::kUsageError, std::nullopt},
-      {{"--hex", "a.hex", "--help"}, Action::kUsageError, std::nullopt},
-      {{"--version", "extra"}, Action::kUsageError, std::nullopt},
+      {{"--help", "--version"}, bad, none, "--version"},
+      {{"--version", "--version"}, bad, none, "--version"},
+      {{"--hex", "a.hex", "--help"}, bad, none, "--help"},
+      {{"--version", "extra"}, bad, none, "extra"},
   };
   for (const ParseCase& c : cases) {
     const CommandLine line = parseCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action) << describe(c.arguments);
     EXPECT_EQ(line.hexFile, c.hexFile) << describe(c.arguments);
+    EXPECT_EQ(line.badArgument, c.badArgument) << describe(c.arguments);
   }
 }
 
@@ -78,7 +83,18 @@ TEST(Answers, EndWithStatusOneWhenNothingCanBeWritten) {
   console.failWritesAfter(0);
   EXPECT_EQ(showHelp(console), 1);
   EXPECT_EQ(showVersion(console, "1.2.3"), 1);
-  EXPECT_EQ(showUsageError(console), 1);
+  EXPECT_EQ(showUsageError(console, "-x"), 1);
+}
+
+TEST(Answers, AUsageErrorNamesTheArgumentBeforeTheUsage) {
+  MemoryConsole console("");
+  EXPECT_EQ(showUsageError(console, "--hx"), 2);
+  // 命令行参数有误：'--hx'。 then the usage text.
+  EXPECT_EQ(console.err(),
+            "\xC3\xFC\xC1\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3\xA3\xBA"
+            "'--hx'\xA1\xA3\n" +
+                std::string(texts::kUsage));
+  EXPECT_EQ(console.out(), "");
 }
 
 }  // namespace

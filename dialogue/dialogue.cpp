@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <new>
 
-#include "records/hex_file_sink.h"
+#include "hexfile/hex_file_sink.h"
 #include "records/record_writer.h"
 #include "texts/texts.h"
 
@@ -111,6 +111,9 @@ int runDialogue(Console& console, const BannerSettings& settings,
       sink->finish();
     }
     console.flush();
+    if (sink != nullptr && sink->missedAny()) {
+      return 1;
+    }
   } catch (const SinkFailure&) {
     return 1;
   } catch (const OutputFailure&) {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "hexfile/hex_store.h"
 #include "records/block_sink.h"
-#include "records/hex_store.h"
 
 namespace quorvane {
 
@@ -59,7 +59,8 @@ CycleEnd runCycle(Console& console, std::string_view bannerText,
 // Returns the exit status:
 // 0 when the input ended, 1 when a standard stream failed or memory ran
 // out (said on the error stream, as far as it still takes text) or `sink`
-// could not keep a block. The sink hears when the input has ended.
+// could not keep a block or missed one. The sink hears when the input has
+// ended.
 int runDialogue(Console& console, const BannerSettings& settings,
                 BlockSink* sink = nullptr);
 

@@ -3,7 +3,7 @@
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/version.h"
-#include "records/hex_store.h"
+#include "hexfile/hex_store.h"
 
 int main(int argc, char** argv) {
   const quorvane::CommandLine commandLine =
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     case quorvane::Action::kVersion:
       return quorvane::showVersion(*console, QUORVANE_VERSION);
     case quorvane::Action::kUsageError:
-      return quorvane::showUsageError(*console);
+      return quorvane::showUsageError(*console, commandLine.badArgument);
     case quorvane::Action::kDialogue:
       break;
   }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fuzz/oracle.h"
-#include "records/hex_file.h"
+#include "hexfile/hex_file.h"
 
 namespace quorvane::fuzz {
 namespace {

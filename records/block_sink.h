@@ -28,6 +28,14 @@ class BlockSink {
   virtual void take(Block block) = 0;
   // The input has ended: nothing more comes. Throws SinkFailure.
   virtual void finish() = 0;
+
+  // A block that was printed, or refused, but not given to the sink: the
+  // run still ends with status 1, so that a batch shows it.
+  void miss() { missed_ = true; }
+  [[nodiscard]] bool missedAny() const { return missed_; }
+
+ private:
+  bool missed_ = false;
 };
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "records/hex_digits.h"
 #include "texts/texts.h"
@@ -94,7 +95,7 @@ std::vector<int> convertEntries(std::string_view line, Console& console) {
   return values;
 }
 
-std::vector<int> getHexData(Console& console) {
+std::vector<int> getHexData(Console& console, std::string* line) {
   std::string prompt;
   prompt.append("\n").append(texts::kBytePrompt).append("\n");
   console.writeOut(prompt);
@@ -102,7 +103,38 @@ std::vector<int> getHexData(Console& console) {
   if (!console.readLine(input)) {
     input.clear();
   }
-  return convertEntries(input, console);
+  std::vector<int> values = convertEntries(input, console);
+  if (line != nullptr) {
+    *line = std::move(input);
+  }
+  return values;
+}
+
+bool isWholeCharacter(std::string_view line) {
+  constexpr std::size_t kCharacterBytes = 8;
+  constexpr std::size_t kMaxDigits = 2;
+  std::size_t entries = 0;
+  std::string entry;
+  while (!line.empty()) {
+    const std::size_t comma = line.find(',');
+    removeSpaces(line.substr(0, comma), entry);
+    line.remove_prefix(comma == std::string_view::npos ? line.size()
+                                                       : comma + 1);
+    if (entry.empty()) {
+      continue;
+    }
+    const std::string_view digits =
+        std::string_view(entry).substr(std::min(kPrefix.size(), entry.size()));
+    const bool isByte = entry.compare(0, kPrefix.size(), kPrefix) == 0 &&
+                        !digits.empty() && digits.size() <= kMaxDigits &&
+                        std::all_of(digits.begin(), digits.end(), [](char c) {
+                          return hexDigitValue(c) >= 0;
+                        });
+    if (!isByte || ++entries > kCharacterBytes) {
+      return false;
+    }
+  }
+  return entries == kCharacterBytes;
 }
 
 }  // namespace quorvane

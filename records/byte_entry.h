@@ -4,6 +4,7 @@
 #define QUORVANE_RECORDS_BYTE_ENTRY_H_
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,15 @@ std::optional<int> hexEntryValue(std::string_view entry);
 std::vector<int> convertEntries(std::string_view line, Console& console);
 
 // Asks for a character's bytes, reads one line and converts its entries.
-// The end of input reads as an empty line.
-std::vector<int> getHexData(Console& console);
+// The end of input reads as an empty line. The line read goes to `line`,
+// when given.
+std::vector<int> getHexData(Console& console, std::string* line = nullptr);
+
+// True when `line` holds exactly one character's bytes, with nothing the
+// conversion would skip or cut short: once spaces are removed, exactly
+// eight entries, each "0x" and one or two hex digits and nothing else.
+// Entries left empty (as by a trailing comma) do not count.
+bool isWholeCharacter(std::string_view line);
 
 }  // namespace quorvane
 

@@ -32,6 +32,21 @@ std::string valueTooLarge(int value) {
   return line;
 }
 
+// A block goes into the display's file only when its line is one whole
+// character: a ninth byte would overwrite the next character's slot, and
+// a skipped or cut entry would shift or change the bytes after it.
+void giveToSink(BlockSink& sink, Console& console, std::string_view line,
+                const std::vector<int>& values, int idx) {
+  if (!isWholeCharacter(line)) {
+    console.writeErr(std::string(texts::kHexNotWholeCharacter).append("\n"));
+    sink.miss();
+    return;
+  }
+  Block block{static_cast<std::uint32_t>(slotStart(idx)), {}};
+  block.bytes.assign(values.begin(), values.end());
+  sink.take(std::move(block));
+}
+
 }  // namespace
 
 std::string intToHexString(int num) {
@@ -97,22 +112,25 @@ std::optional<std::string> refusal(const std::vector<int>& values, int idx) {
 }
 
 void translate(Console& console, int idx, BlockSink* sink) {
-  const std::vector<int> values = getHexData(console);
+  std::string line;
+  const std::vector<int> values =
+      getHexData(console, sink != nullptr ? &line : nullptr);
+  std::optional<std::string> reason;
   if (values.empty()) {
-    std::string line(texts::kEmptyList);
-    line.push_back('\n');
-    console.writeErr(line);
-    return;
+    reason = std::string(texts::kEmptyList).append("\n");
+  } else {
+    reason = refusal(values, idx);
   }
-  if (const std::optional<std::string> reason = refusal(values, idx)) {
+  if (reason) {
     console.writeErr(*reason);
+    if (sink != nullptr) {
+      sink->miss();
+    }
     return;
   }
   writeBlock(console, values, idx);
   if (sink != nullptr) {
-    Block block{static_cast<std::uint32_t>(slotStart(idx)), {}};
-    block.bytes.assign(values.begin(), values.end());
-    sink->take(std::move(block));
+    giveToSink(*sink, console, line, values, idx);
   }
 }
 

@@ -93,9 +93,12 @@ inline constexpr std::string_view kUsage =
     "\xD3\xC3\xB7\xA8\xA3\xBAquorvane [--hex FILE]\n"
     "      quorvane --help\n"
     "      quorvane --version\n";
-// 命令行参数有误。
-inline constexpr std::string_view kBadArguments =
-    "\xC3\xFC\xC1\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3\xA1\xA3\n";
+// A usage error: the prefix, the argument, the suffix.
+// 命令行参数有误：'
+inline constexpr std::string_view kBadArgumentsPrefix =
+    "\xC3\xFC\xC1\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3\xA3\xBA'";
+// '。
+inline constexpr std::string_view kBadArgumentsSuffix = "'\xA1\xA3\n";
 // What --help shows after kUsage:
 //
 // 不带参数运行时进入对话：输入字序号和以逗号分隔的十六进制数据，
@@ -197,6 +200,57 @@ inline constexpr std::string_view kHexLengthForType =
 inline constexpr std::string_view kHexAfterEndOfFile =
     "\xCE\xBB\xD3\xDA\xCE\xC4\xBC\xFE\xBD\xE1\xCA\xF8\xBC\xC7\xC2\xBC\xD6\xAE"
     "\xBA\xF3\xA1\xA3";
+
+// Texts about the hex file that name it: the path as given, converted for
+// the console.
+// 无法使用 hex 文件 '
+inline constexpr std::string_view kHexCannotUsePrefix =
+    "\xCE\xDE\xB7\xA8\xCA\xB9\xD3\xC3 hex \xCE\xC4\xBC\xFE '";
+// '：
+inline constexpr std::string_view kHexCannotUseSeparator = "'\xA3\xBA";
+// 不是普通文件。
+inline constexpr std::string_view kHexNotRegularFile =
+    "\xB2\xBB\xCA\xC7\xC6\xD5\xCD\xA8\xCE\xC4\xBC\xFE\xA1\xA3";
+// 文件是只读的。
+inline constexpr std::string_view kHexReadOnly =
+    "\xCE\xC4\xBC\xFE\xCA\xC7\xD6\xBB\xB6\xC1\xB5\xC4\xA1\xA3";
+// 另一个程序正在写入它。
+inline constexpr std::string_view kHexBeingWritten =
+    "\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xD5\xFD\xD4\xDA\xD0\xB4"
+    "\xC8\xEB\xCB\xFC\xA1\xA3";
+// 。 after the system's own text for an error.
+inline constexpr std::string_view kFullStop = "\xA1\xA3";
+// A line of the file that is not a valid record: kHexFilePrefix, the path,
+// kHexLineAt, the line number, kHexLineSeparator, what is wrong.
+// hex 文件 '
+inline constexpr std::string_view kHexFilePrefix = "hex \xCE\xC4\xBC\xFE '";
+// ' 第
+inline constexpr std::string_view kHexLineAt = "' \xB5\xDA ";
+// 已清除上次中断留下的锁文件 '
+inline constexpr std::string_view kHexStaleLockPrefix =
+    "\xD2\xD1\xC7\xE5\xB3\xFD\xC9\xCF\xB4\xCE\xD6\xD0\xB6\xCF\xC1\xF4"
+    "\xCF\xC2\xB5\xC4\xCB\xF8\xCE\xC4\xBC\xFE '";
+// '。
+inline constexpr std::string_view kHexStaleLockSuffix = "'\xA1\xA3";
+// 写入 hex 文件 '
+inline constexpr std::string_view kHexSaveFailurePrefix =
+    "\xD0\xB4\xC8\xEB hex \xCE\xC4\xBC\xFE '";
+// ' 失败：
+inline constexpr std::string_view kHexSaveFailureSeparator =
+    "' \xCA\xA7\xB0\xDC\xA3\xBA";
+// 内存不足，无法处理 hex 文件。
+inline constexpr std::string_view kHexOutOfMemory =
+    "\xC4\xDA\xB4\xE6\xB2\xBB\xD7\xE3\xA3\xAC\xCE\xDE\xB7\xA8\xB4\xA6"
+    "\xC0\xED hex \xCE\xC4\xBC\xFE\xA1\xA3";
+// A block that is not one whole character does not go into the file.
+// 未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如
+// 0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。
+inline constexpr std::string_view kHexNotWholeCharacter =
+    "\xCE\xB4\xD0\xB4\xC8\xEB hex "
+    "\xCE\xC4\xBC\xFE\xA3\xBA\xCA\xFD\xBE\xDD\xD0\xEB\xCE\xAA 8 "
+    "\xB8\xF6\xD2\xD4 0x "
+    "\xBF\xAA\xCD\xB7\xB5\xC4\xD7\xD6\xBD\xDA\xA3\xAC\xC8\xE7 "
+    "0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00\xA1\xA3";
 
 }  // namespace quorvane::texts
 

@@ -59,7 +59,8 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"用法：quorvane [--hex FILE]\n"
        u8"      quorvane --help\n"
        u8"      quorvane --version\n"},
-      {"kBadArguments", kBadArguments, u8"命令行参数有误。\n"},
+      {"kBadArgumentsPrefix", kBadArgumentsPrefix, u8"命令行参数有误：'"},
+      {"kBadArgumentsSuffix", kBadArgumentsSuffix, u8"'。\n"},
       {"kHelp", kHelp,
        u8"\n"
        u8"不带参数运行时进入对话：输入字序号和以逗号分隔的十六进制数据，\n"
@@ -93,6 +94,23 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kHexUnknownType", kHexUnknownType, u8"未知的记录类型。"},
       {"kHexLengthForType", kHexLengthForType, u8"记录长度与记录类型不符。"},
       {"kHexAfterEndOfFile", kHexAfterEndOfFile, u8"位于文件结束记录之后。"},
+      {"kHexCannotUsePrefix", kHexCannotUsePrefix, u8"无法使用 hex 文件 '"},
+      {"kHexCannotUseSeparator", kHexCannotUseSeparator, u8"'："},
+      {"kHexNotRegularFile", kHexNotRegularFile, u8"不是普通文件。"},
+      {"kHexReadOnly", kHexReadOnly, u8"文件是只读的。"},
+      {"kHexBeingWritten", kHexBeingWritten, u8"另一个程序正在写入它。"},
+      {"kFullStop", kFullStop, u8"。"},
+      {"kHexFilePrefix", kHexFilePrefix, u8"hex 文件 '"},
+      {"kHexLineAt", kHexLineAt, u8"' 第 "},
+      {"kHexStaleLockPrefix", kHexStaleLockPrefix,
+       u8"已清除上次中断留下的锁文件 '"},
+      {"kHexStaleLockSuffix", kHexStaleLockSuffix, u8"'。"},
+      {"kHexSaveFailurePrefix", kHexSaveFailurePrefix, u8"写入 hex 文件 '"},
+      {"kHexSaveFailureSeparator", kHexSaveFailureSeparator, u8"' 失败："},
+      {"kHexOutOfMemory", kHexOutOfMemory, u8"内存不足，无法处理 hex 文件。"},
+      {"kHexNotWholeCharacter", kHexNotWholeCharacter,
+       u8"未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如 "
+       u8"0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。"},
   };
   for (const TextCase& text : cases) {
     EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;

@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "records/hex_store.h"
+#include "hexfile/hex_store.h"
 
 namespace quorvane {
 namespace {
@@ -64,7 +64,7 @@ class Win32HexStore : public HexStore {
       if (GetLastError() == ERROR_FILE_NOT_FOUND) {
         return std::nullopt;
       }
-      failWith(HexStoreFailure::Kind::kUnreadable, "cannot open the file");
+      failWith(HexStoreFailure::Kind::kSystem, "cannot open the file");
     }
     std::string content;
     char buffer[65536];
@@ -82,22 +82,24 @@ class Win32HexStore : public HexStore {
     }
     CloseHandle(file);
     if (!complete) {
-      failWith(HexStoreFailure::Kind::kUnreadable, "cannot read the file");
+      failWith(HexStoreFailure::Kind::kSystem, "cannot read the file");
     }
     return content;
   }
 
-  void lock() override {
+  void checkWritable() override {}
+
+  bool lock() override {
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
       lock_ = CreateFileW(lockPath_.c_str(), GENERIC_WRITE, 0, nullptr,
                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
       if (lock_ != INVALID_HANDLE_VALUE) {
-        return;
+        return false;
       }
       const DWORD error = GetLastError();
       if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-        failWith(HexStoreFailure::Kind::kNotWritten, "cannot create the lock");
+        failWith(HexStoreFailure::Kind::kSystem, "cannot create the lock");
       }
       if (std::chrono::steady_clock::now() >= deadline) {
         failWith(HexStoreFailure::Kind::kLocked, "the lock is held");
@@ -115,7 +117,7 @@ class Win32HexStore : public HexStore {
                                 MOVEFILE_REPLACE_EXISTING |
                                     MOVEFILE_WRITE_THROUGH) == FALSE) {
       DeleteFileW(lockPath_.c_str());
-      failWith(HexStoreFailure::Kind::kNotWritten, "cannot replace the file");
+      failWith(HexStoreFailure::Kind::kSystem, "cannot replace the file");
     }
   }
 
@@ -126,6 +128,8 @@ class Win32HexStore : public HexStore {
       lock_ = INVALID_HANDLE_VALUE;
     }
   }
+
+  [[nodiscard]] std::string lockPath() const override { return {}; }
 
   [[nodiscard]] std::string_view newFileLineEnd() const override {
     return "\r\n";

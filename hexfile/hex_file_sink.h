@@ -1,8 +1,8 @@
 // Puts the printed blocks into the display's hex file: checked as the run
 // starts, then saved block by block at a terminal, or gathered and saved
 // a few at a time when the input is a pipe or a file.
-#ifndef QUORVANE_RECORDS_HEX_FILE_SINK_H_
-#define QUORVANE_RECORDS_HEX_FILE_SINK_H_
+#ifndef QUORVANE_HEXFILE_HEX_FILE_SINK_H_
+#define QUORVANE_HEXFILE_HEX_FILE_SINK_H_
 
 #include <cstddef>
 #include <string>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "console/console.h"
+#include "hexfile/hex_store.h"
 #include "records/block_sink.h"
-#include "records/hex_store.h"
 
 namespace quorvane {
 
@@ -44,4 +44,4 @@ class HexFileSink : public BlockSink {
 
 }  // namespace quorvane
 
-#endif  // QUORVANE_RECORDS_HEX_FILE_SINK_H_
+#endif  // QUORVANE_HEXFILE_HEX_FILE_SINK_H_

@@ -1,4 +1,4 @@
-#include "records/hex_file.h"
+#include "hexfile/hex_file.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
 // The display's Intel HEX file as lines: read and checked whole, bytes put
 // at their addresses, and written back with every untouched line exactly
 // as it was read.
-#ifndef QUORVANE_RECORDS_HEX_FILE_H_
-#define QUORVANE_RECORDS_HEX_FILE_H_
+#ifndef QUORVANE_HEXFILE_HEX_FILE_H_
+#define QUORVANE_HEXFILE_HEX_FILE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -90,4 +90,4 @@ class HexFile {
 
 }  // namespace quorvane
 
-#endif  // QUORVANE_RECORDS_HEX_FILE_H_
+#endif  // QUORVANE_HEXFILE_HEX_FILE_H_

@@ -1,4 +1,4 @@
-#include "records/hex_file_sink.h"
+#include "hexfile/hex_file_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +35,30 @@ class MemoryStore : public HexStore {
 
   std::optional<std::string> read() override {
     if (readFails) {
-      throw HexStoreFailure(HexStoreFailure::Kind::kUnreadable, "read");
+      throw HexStoreFailure(HexStoreFailure::Kind::kSystem, "read");
     }
     return content;
   }
-  void lock() override {
+  void checkWritable() override {}
+  bool lock() override {
     EXPECT_FALSE(locked) << "locked twice";
     if (lockHeld) {
       throw HexStoreFailure(HexStoreFailure::Kind::kLocked, "lock");
     }
     locked = true;
+    return false;
   }
   void commit(std::string_view text) override {
     EXPECT_TRUE(locked) << "written without the lock";
     locked = false;
     if (commitFails) {
-      throw HexStoreFailure(HexStoreFailure::Kind::kNotWritten, "commit");
+      throw HexStoreFailure(HexStoreFailure::Kind::kSystem, "commit");
     }
     content = std::string(text);
     ++commits;
   }
   void unlock() noexcept override { locked = false; }
+  [[nodiscard]] std::string lockPath() const override { return "f.lock"; }
   [[nodiscard]] std::string_view newFileLineEnd() const override {
     return "\n";
   }

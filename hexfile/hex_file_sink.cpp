@@ -1,11 +1,11 @@
-#include "records/hex_file_sink.h"
+#include "hexfile/hex_file_sink.h"
 
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
-#include "records/hex_file.h"
+#include "hexfile/hex_file.h"
 #include "texts/texts.h"
 
 namespace quorvane {
@@ -44,11 +44,11 @@ std::string lineError(const HexError& error) {
 
 std::string_view storeFailureText(const HexStoreFailure& failure) {
   switch (failure.kind()) {
-    case HexStoreFailure::Kind::kUnreadable:
-      return texts::kHexUnreadable;
     case HexStoreFailure::Kind::kLocked:
       return texts::kHexLocked;
-    case HexStoreFailure::Kind::kNotWritten:
+    case HexStoreFailure::Kind::kNotRegularFile:
+    case HexStoreFailure::Kind::kReadOnly:
+    case HexStoreFailure::Kind::kSystem:
       break;
   }
   return texts::kHexSaveFailure;

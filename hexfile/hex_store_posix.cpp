@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/hex_store.h"
+#include "hexfile/hex_store.h"
 
 namespace quorvane {
 namespace {
@@ -96,18 +96,20 @@ class PosixHexStore : public HexStore {
       if (errno == ENOENT) {
         return std::nullopt;
       }
-      failWith(HexStoreFailure::Kind::kUnreadable, "cannot open the file");
+      failWith(HexStoreFailure::Kind::kSystem, "cannot open the file");
     }
     std::string content;
     const bool complete = readAll(fd, content);
     ::close(fd);
     if (!complete) {
-      failWith(HexStoreFailure::Kind::kUnreadable, "cannot read the file");
+      failWith(HexStoreFailure::Kind::kSystem, "cannot read the file");
     }
     return content;
   }
 
-  void lock() override {
+  void checkWritable() override {}
+
+  bool lock() override {
     target_ = followLinks(path_);
     lockPath_ = target_ + ".lock";
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
@@ -115,10 +117,10 @@ class PosixHexStore : public HexStore {
       lockFd_ = ::open(lockPath_.c_str(),
                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (lockFd_ >= 0) {
-        return;
+        return false;
       }
       if (errno != EEXIST) {
-        failWith(HexStoreFailure::Kind::kNotWritten, "cannot create the lock");
+        failWith(HexStoreFailure::Kind::kSystem, "cannot create the lock");
       }
       if (std::chrono::steady_clock::now() >= deadline) {
         failWith(HexStoreFailure::Kind::kLocked, "the lock is held");
@@ -138,7 +140,7 @@ class PosixHexStore : public HexStore {
     if (!written || !closed ||
         ::rename(lockPath_.c_str(), target_.c_str()) != 0) {
       ::unlink(lockPath_.c_str());
-      failWith(HexStoreFailure::Kind::kNotWritten, "cannot replace the file");
+      failWith(HexStoreFailure::Kind::kSystem, "cannot replace the file");
     }
     syncDirectory(directoryOf(target_));
   }
@@ -150,6 +152,8 @@ class PosixHexStore : public HexStore {
       lockFd_ = -1;
     }
   }
+
+  [[nodiscard]] std::string lockPath() const override { return {}; }
 
   [[nodiscard]] std::string_view newFileLineEnd() const override {
     return "\n";
