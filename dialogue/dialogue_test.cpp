@@ -142,5 +142,37 @@ TEST(RunDialogue, AFailedReadEndsTheRunWithAMessageAndStatusOne) {
             "\xCA\xE4\xC8\xEB\xB6\xC1\xC8\xA1\xCA\xA7\xB0\xDC\xA1\xA3\n");
 }
 
+class CountingSink : public BlockSink {
+ public:
+  void take(Block /*block*/) override { ++taken; }
+  void finish() override { ++finished; }
+  int taken = 0;
+  int finished = 0;
+};
+
+// A batch that left a character out of the display's file says so in its
+// status, though every other character went in and the run went on.
+TEST(RunDialogue, EndsWithStatusOneOnceABlockMissedTheSink) {
+  const struct {
+    const char* input;
+    int taken;
+    int status;
+  } cases[] = {
+      {"1\n0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00\n", 1, 0},
+      {"1\n0x01\n2\n0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00\n", 1, 1},
+      {"1\n0x100\n", 0, 1},  // refused: a value too large
+      {"1\nnone\n", 0, 1},   // no valid entry
+      {"x\n0\n", 0, 0},      // no character asked for
+      {"1\n", 0, 1},         // input ends at the bytes
+  };
+  for (const auto& c : cases) {
+    MemoryConsole console(c.input);
+    CountingSink sink;
+    EXPECT_EQ(runDialogue(console, kSettings, &sink), c.status) << c.input;
+    EXPECT_EQ(sink.taken, c.taken) << c.input;
+    EXPECT_EQ(sink.finished, 1) << c.input;
+  }
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/memory_console.h"
@@ -148,6 +149,61 @@ TEST(Translate, FillsTheAddressSpaceUpToItsLastByte) {
   translate(console, 8186);
   EXPECT_EQ(console.err(), "");
   EXPECT_NE(console.out().find(":01ffff000100\n\n"), std::string::npos);
+}
+
+// What the dialogue hands the display's file.
+class RecordingSink : public BlockSink {
+ public:
+  void take(Block block) override { taken.push_back(std::move(block)); }
+  void finish() override {}
+  std::vector<Block> taken;
+};
+
+// 未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如
+// 0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。
+const std::string kNotWhole =
+    "\xCE\xB4\xD0\xB4\xC8\xEB hex \xCE\xC4\xBC\xFE\xA3\xBA\xCA\xFD\xBE\xDD"
+    "\xD0\xEB\xCE\xAA 8 \xB8\xF6\xD2\xD4 0x \xBF\xAA\xCD\xB7\xB5\xC4\xD7\xD6"
+    "\xBD\xDA\xA3\xAC\xC8\xE7 "
+    "0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00\xA1\xA3\n";
+
+TEST(TranslateWithASink, GivesItOnlyWholeCharacters) {
+  const struct {
+    const char* line;
+    bool taken;
+    bool notWholeSaid;  // the message that the file did not get it
+  } cases[] = {
+      {"0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00", true, false},
+      {"0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00,", true, false},
+      {"0x01,0x02,0x03,0x04,0x05,0x06,0x07", false, true},
+      {"0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08,0x09", false, true},
+      {"0x18,24,0x42,0x42,0x7E,0x42,0x42,0x00,0x00", false, true},
+      {"0X18,0x24,0x42,0x42,0x7E,0x42,0x42,0x00,0x00", false, true},
+      {"0x1G,0x24,0x42,0x42,0x7E,0x42,0x42,0x00", false, true},
+      {"{0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00}", false, true},
+      // Refused by the dialogue: no records, and so nothing for the file.
+      {"0x100,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00", false, false},
+      {"none", false, false},
+  };
+  for (const auto& c : cases) {
+    const std::string input = std::string(c.line) + "\n";
+    MemoryConsole alone(input);
+    translate(alone, 17);
+    MemoryConsole console(input);
+    RecordingSink sink;
+    translate(console, 17, &sink);
+
+    // The console shows what it always shows, and at most one line more.
+    EXPECT_EQ(console.out(), alone.out()) << c.line;
+    EXPECT_EQ(console.err(), alone.err() + (c.notWholeSaid ? kNotWhole : ""))
+        << c.line;
+    ASSERT_EQ(sink.taken.size(), c.taken ? 1u : 0u) << c.line;
+    EXPECT_EQ(sink.missedAny(), !c.taken) << c.line;
+    if (c.taken) {
+      EXPECT_EQ(sink.taken[0].address, 0x80u);
+      EXPECT_EQ(sink.taken[0].bytes.size(), 8u);
+    }
+  }
 }
 
 }  // namespace
