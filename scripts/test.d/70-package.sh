@@ -2,7 +2,8 @@
 # The install tree and the release packages: installs the Linux build into
 # a scratch prefix and checks its files, then builds the Debian package, the tarball and the
 # Windows zip with their workflow presets, then checks what a user gets.
-# lintian must find no error in the .deb; the tool unpacked from it runs
+# lintian must find no error and no warning in the .deb, every file the
+# man page names under FILES must be in it; the tool unpacked from it runs
 # end-to-end cases with the banner pointing at the page it installs, its
 # man page renders without a warning, and the page finds every file it
 # loads. The .exe unpacked from the zip runs a case under wine.
@@ -87,8 +88,8 @@ tarball=build-package/quorvane-${version}-Linux.tar.gz
 [ -f "$deb" ] || { fail "no $deb"; exit 1; }
 [ -f "$tarball" ] || fail "no $tarball"
 
-# Errors fail the stage; the warnings the README names may remain.
-lintian --fail-on error "$deb" || fail "lintian finds errors in $deb"
+# Errors and warnings fail the stage; the notes the README names remain.
+lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in $deb"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/deb_files"
 diff "$expected_files/deb_files.txt" <(outside_page "$work/deb_files" | sort) || fail "the .deb holds other files than expected"
@@ -118,6 +119,13 @@ for heading in NAME SYNOPSIS DESCRIPTION OPTIONS 'SCRIPTED USE' ENVIRONMENT \
 done
 grep -qF /usr/share/quorvane/dotmatrix.html "$work/man.txt" ||
   fail "the man page does not name the installed page"
+# Every file the man page names under FILES is one the package installs.
+sed -n '/^FILES$/,/^[A-Z][A-Z ]*$/p' "$work/man.txt" | grep -oE '/[^[:space:],;]+' |
+  sed 's/[.]$//' >"$work/man_files"
+[ -s "$work/man_files" ] || fail "the man page names no file under FILES"
+while IFS= read -r named; do
+  [ -e "$installed$named" ] || fail "the man page names $named under FILES; the .deb has no such file"
+done <"$work/man_files"
 
 echo "=== Windows zip"
 zip=build-windows/quorvane-${version}-win64.zip
