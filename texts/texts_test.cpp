@@ -73,7 +73,7 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"\n"
        u8"退出状态：\n"
        u8"  0  输入结束。\n"
-       u8"  1  读写失败或内存不足。\n"
+       u8"  1  读写失败、内存不足，或有数据未写入 hex 文件。\n"
        u8"  2  命令行参数有误或 hex 文件无法使用。\n"},
       {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
       {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
