@@ -132,8 +132,8 @@ int runDialogue(Console& console, const BannerSettings& settings,
 }
 
 int runDialogueWithHexFile(Console& console, const BannerSettings& settings,
-                           HexStore& store) {
-  HexFileSink sink(store, console, console.inputIsTerminal());
+                           HexStore& store, const std::string& path) {
+  HexFileSink sink(store, console, path, console.inputIsTerminal());
   try {
     if (!sink.check()) {
       return 2;

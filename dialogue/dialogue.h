@@ -64,13 +64,14 @@ CycleEnd runCycle(Console& console, std::string_view bannerText,
 int runDialogue(Console& console, const BannerSettings& settings,
                 BlockSink* sink = nullptr);
 
-// The whole run with the display's hex file in `store`: the file is
-// checked first (status 2, the dialogue not started, when it cannot be
-// used), then every printed block is saved into it: at once at a
-// terminal, else whenever the console is about to wait for input and when
-// the input ends.
+// The whole run with the display's hex file in `store`, named `path` on
+// the command line: the file is checked first (status 2, nothing on
+// standard output, the dialogue not started, when it cannot be used),
+// then every printed block is saved into it: at once at a terminal, else
+// whenever the console is about to wait for input and when the input
+// ends.
 int runDialogueWithHexFile(Console& console, const BannerSettings& settings,
-                           HexStore& store);
+                           HexStore& store, const std::string& path);
 
 }  // namespace quorvane
 

@@ -24,5 +24,6 @@ int main(int argc, char** argv) {
     return quorvane::runDialogue(*console, settings);
   }
   const auto store = quorvane::makeHexStore(*commandLine.hexFile);
-  return quorvane::runDialogueWithHexFile(*console, settings, *store);
+  return quorvane::runDialogueWithHexFile(*console, settings, *store,
+                                         *commandLine.hexFile);
 }

@@ -1,11 +1,11 @@
 #include "hexfile/hex_file_sink.h"
 
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
-#include "hexfile/hex_file.h"
 #include "texts/texts.h"
 
 namespace quorvane {
@@ -33,61 +33,79 @@ std::string_view problemText(HexProblem problem) {
   return texts::kHexAfterEndOfFile;
 }
 
-std::string lineError(const HexError& error) {
-  std::string text(texts::kHexLinePrefix);
-  text.append(std::to_string(error.lineNumber))
-      .append(texts::kHexLineSeparator)
-      .append(problemText(error.problem))
-      .push_back('\n');
-  return text;
-}
-
-std::string_view storeFailureText(const HexStoreFailure& failure) {
-  switch (failure.kind()) {
-    case HexStoreFailure::Kind::kLocked:
-      return texts::kHexLocked;
-    case HexStoreFailure::Kind::kNotRegularFile:
-    case HexStoreFailure::Kind::kReadOnly:
-    case HexStoreFailure::Kind::kSystem:
-      break;
-  }
-  return texts::kHexSaveFailure;
-}
-
 // A file that is no longer a valid hex file, thrown while the lock is held.
 struct InvalidFile {
   HexError error;
 };
 
+// Releases the store's lock on the way out, unless the commit took over.
+class HeldLock {
+ public:
+  explicit HeldLock(HexStore& store) : store_(&store) {}
+  ~HeldLock() {
+    if (store_ != nullptr) {
+      store_->unlock();
+    }
+  }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  HexStore& handOver() {
+    HexStore& store = *store_;
+    store_ = nullptr;
+    return store;
+  }
+
+ private:
+  HexStore* store_;
+};
+
 }  // namespace
 
-HexFileSink::HexFileSink(HexStore& store, Console& console, bool saveEachBlock)
-    : store_(store), console_(console), saveEachBlock_(saveEachBlock) {}
+HexFileSink::HexFileSink(HexStore& store, Console& console, std::string path,
+                         bool saveEachBlock)
+    : store_(store),
+      console_(console),
+      path_(std::move(path)),
+      saveEachBlock_(saveEachBlock) {}
 
 bool HexFileSink::check() {
   try {
-    std::optional<std::string> content = store_.read();
+    store_.checkWritable();
+    std::optional<std::string> content;
+    {
+      const bool stale = store_.lock();
+      HeldLock held(store_);
+      if (stale) {
+        sayStaleLockCleared();
+      }
+      content = store_.read();
+    }
     if (!content) {
       return true;
     }
     const auto parsed =
         HexFile::parse(std::move(*content), store_.newFileLineEnd());
     if (const auto* error = std::get_if<HexError>(&parsed)) {
-      console_.writeErr(lineError(*error));
+      say(lineError(*error));
       return false;
     }
     return true;
   } catch (const HexStoreFailure& failure) {
-    std::string text(storeFailureText(failure));
-    text.push_back('\n');
-    console_.writeErr(text);
+    say(cannotUse(failure));
+    return false;
+  } catch (const std::bad_alloc&) {
+    say(std::string(texts::kHexOutOfMemory));
     return false;
   }
 }
 
 void HexFileSink::take(Block block) {
-  pendingBytes_ += block.bytes.size();
-  pending_.push_back(std::move(block));
+  try {
+    pending_.push_back(std::move(block));
+  } catch (const std::bad_alloc&) {
+    failOutOfMemory();
+  }
+  pendingBytes_ += pending_.back().bytes.size();
   if (saveEachBlock_) {
     save();
   }
@@ -98,19 +116,24 @@ void HexFileSink::save() {
     return;
   }
   try {
-    store_.lock();
     std::string content;
-    try {
+    {
+      const bool stale = store_.lock();
+      // Released when anything before the commit fails; the commit
+      // releases it itself.
+      HeldLock held(store_);
+      if (stale) {
+        sayStaleLockCleared();
+      }
       content = patchedFile();
-    } catch (...) {
-      store_.unlock();
-      throw;
+      held.handOver().commit(content);
     }
-    store_.commit(content);
   } catch (const HexStoreFailure& failure) {
-    fail(storeFailureText(failure));
+    fail(saveFailure(failure));
   } catch (const InvalidFile& invalid) {
     fail(lineError(invalid.error));
+  } catch (const std::bad_alloc&) {
+    failOutOfMemory();
   }
   std::string line(texts::kHexSavedPrefix);
   line.append(std::to_string(pendingBytes_))
@@ -119,6 +142,14 @@ void HexFileSink::save() {
   pending_.clear();
   pendingBytes_ = 0;
   console_.writeOut(line);
+}
+
+// The lock just taken was one left by a writer that no longer runs.
+void HexFileSink::sayStaleLockCleared() {
+  std::string text(texts::kHexStaleLockPrefix);
+  text.append(shownPath(store_.lockPath()))
+      .append(texts::kHexStaleLockSuffix);
+  say(std::move(text));
 }
 
 // The file as it is on disk now, with the gathered blocks put in.
@@ -136,13 +167,72 @@ std::string HexFileSink::patchedFile() {
   return file.render();
 }
 
-void HexFileSink::fail(std::string_view reason) {
-  std::string text(reason);
-  if (text.empty() || text.back() != '\n') {
-    text.push_back('\n');
-  }
+void HexFileSink::say(std::string text) {
+  text.push_back('\n');
   console_.writeErr(text);
+}
+
+void HexFileSink::fail(std::string text) {
+  say(std::move(text));
   throw SinkFailure("the hex file was not saved");
+}
+
+// Said with what memory is left: should even that run out, the status
+// still tells.
+void HexFileSink::failOutOfMemory() {
+  try {
+    say(std::string(texts::kHexOutOfMemory));
+  } catch (const std::bad_alloc&) {
+  }
+  throw SinkFailure("out of memory");
+}
+
+std::string HexFileSink::shownPath(std::string_view path) {
+  return console_.systemText(path);
+}
+
+namespace {
+
+std::string reasonText(Console& console, const HexStoreFailure& failure) {
+  switch (failure.kind()) {
+    case HexStoreFailure::Kind::kNotRegularFile:
+      return std::string(texts::kHexNotRegularFile);
+    case HexStoreFailure::Kind::kReadOnly:
+      return std::string(texts::kHexReadOnly);
+    case HexStoreFailure::Kind::kLocked:
+      return std::string(texts::kHexBeingWritten);
+    case HexStoreFailure::Kind::kSystem:
+      break;
+  }
+  return console.systemText(failure.what()).append(texts::kFullStop);
+}
+
+}  // namespace
+
+std::string HexFileSink::cannotUse(const HexStoreFailure& failure) {
+  std::string text(texts::kHexCannotUsePrefix);
+  text.append(shownPath(path_))
+      .append(texts::kHexCannotUseSeparator)
+      .append(reasonText(console_, failure));
+  return text;
+}
+
+std::string HexFileSink::saveFailure(const HexStoreFailure& failure) {
+  std::string text(texts::kHexSaveFailurePrefix);
+  text.append(shownPath(path_))
+      .append(texts::kHexSaveFailureSeparator)
+      .append(reasonText(console_, failure));
+  return text;
+}
+
+std::string HexFileSink::lineError(const HexError& error) {
+  std::string text(texts::kHexFilePrefix);
+  text.append(shownPath(path_))
+      .append(texts::kHexLineAt)
+      .append(std::to_string(error.lineNumber))
+      .append(texts::kHexLineSeparator)
+      .append(problemText(error.problem));
+  return text;
 }
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "hexfile/hex_file.h"
 #include "hexfile/hex_store.h"
 #include "records/block_sink.h"
 
@@ -17,26 +18,39 @@ namespace quorvane {
 
 class HexFileSink : public BlockSink {
  public:
+  // `path`: the file as the command line named it, for the messages.
   // `saveEachBlock`: save every block as it comes, for a person watching.
-  HexFileSink(HexStore& store, Console& console, bool saveEachBlock);
+  HexFileSink(HexStore& store, Console& console, std::string path,
+              bool saveEachBlock);
 
-  // Reads and checks the file as it is now. False, having said why on the
-  // error stream, when the file cannot be used.
+  // Makes sure every save will be possible: the file may be replaced, its
+  // lock made, and it is a valid hex file (or none yet). False, having
+  // said why on the error stream, when it cannot be used. Throws
+  // OutputFailure.
   bool check();
 
   void take(Block block) override;
   void finish() override { save(); }
 
   // Saves the blocks gathered so far, if any, into the file as it is on
-  // disk now, and says how many bytes it saved. Throws SinkFailure.
+  // disk now, and says how many bytes it saved. Throws SinkFailure, having
+  // said why, and OutputFailure.
   void save();
 
  private:
   std::string patchedFile();
-  void fail(std::string_view reason);
+  void sayStaleLockCleared();
+  void say(std::string text);
+  [[noreturn]] void fail(std::string text);
+  [[noreturn]] void failOutOfMemory();
+  std::string shownPath(std::string_view path);
+  std::string cannotUse(const HexStoreFailure& failure);
+  std::string saveFailure(const HexStoreFailure& failure);
+  std::string lineError(const HexError& error);
 
   HexStore& store_;
   Console& console_;
+  std::string path_;
   bool saveEachBlock_;
   std::vector<Block> pending_;
   std::size_t pendingBytes_ = 0;

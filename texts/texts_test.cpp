@@ -77,13 +77,6 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  2  命令行参数有误或 hex 文件无法使用。\n"},
       {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
       {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
-      {"kHexSaveFailure", kHexSaveFailure, u8"写入 hex 文件失败。"},
-      {"kHexUnreadable", kHexUnreadable, u8"无法读取 hex 文件。"},
-      {"kHexLocked", kHexLocked,
-       u8"hex 文件正被另一个程序写入：锁文件（文件名后加 "
-       u8".lock）已存在。若没有程序在写入它，那是上次中断留下的，请删除锁文件后"
-       u8"重试。"},
-      {"kHexLinePrefix", kHexLinePrefix, u8"hex 文件第 "},
       {"kHexLineSeparator", kHexLineSeparator, u8" 行："},
       {"kHexNoColon", kHexNoColon, u8"不以 ':' 开头。"},
       {"kHexNotHexDigit", kHexNotHexDigit, u8"含有不是十六进制数字的字符。"},
