@@ -122,9 +122,9 @@ Handle openExisting(const std::wstring& path, DWORD access) {
 }
 
 // The lock, opened so that nobody else may delete it while it is open.
-HANDLE createLock(const std::wstring& path, DWORD flags) {
+HANDLE createLock(const std::wstring& path) {
   return CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 bool alreadyExists(DWORD error) {
@@ -253,7 +253,6 @@ class Win32HexStore : public HexStore {
     } else {
       checkExistingFile();
     }
-    checkLockCanBeMade();
   }
 
   std::optional<std::string> read() override {
@@ -290,7 +289,7 @@ class Win32HexStore : public HexStore {
     const auto start = std::chrono::steady_clock::now();
     bool tookOver = false;
     for (;;) {
-      lock_ = createLock(wideLockPath_, 0);
+      lock_ = createLock(wideLockPath_);
       if (lock_ != INVALID_HANDLE_VALUE) {
         return tookOver;
       }
@@ -358,25 +357,6 @@ class Win32HexStore : public HexStore {
         failWith(Kind::kReadOnly, "no write access");
       }
       failWithError(GetLastError());
-    }
-  }
-
-  // A lock made and deleted again, or one that is there already: the
-  // folder takes new files. Deleted on closing, so that nothing is left
-  // however the process ends.
-  void checkLockCanBeMade() const {
-    const auto start = std::chrono::steady_clock::now();
-    for (;;) {
-      const Handle probe(createLock(wideLockPath_, FILE_FLAG_DELETE_ON_CLOSE));
-      const DWORD error = GetLastError();
-      if (probe.valid() || alreadyExists(error)) {
-        return;
-      }
-      if (error != ERROR_ACCESS_DENIED ||
-          std::chrono::steady_clock::now() - start >= kDeletePendingWait) {
-        failWithError(error);
-      }
-      std::this_thread::sleep_for(kLockRetry);
     }
   }
 
