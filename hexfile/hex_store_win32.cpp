@@ -239,20 +239,35 @@ class Win32HexStore : public HexStore {
   Win32HexStore(const Win32HexStore&) = delete;
   Win32HexStore& operator=(const Win32HexStore&) = delete;
 
+  // The file's handle tells what the path leads to, links followed.
   void checkWritable() override {
     if (namesDevice(widePath_)) {
       failWith(Kind::kNotRegularFile, "a device");
     }
-    const DWORD attributes = GetFileAttributesW(widePath_.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
+    // Backup semantics open a folder as well, for the check to refuse it.
+    const Handle file(CreateFileW(widePath_.c_str(), GENERIC_READ, kShareAll,
+                                  nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid()) {
       if (GetLastError() != ERROR_FILE_NOT_FOUND) {
         failWithError(GetLastError());
       }
-    } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      failWith(Kind::kNotRegularFile, "a folder");
-    } else {
-      checkExistingFile();
+      return;  // the first save makes it
     }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+      failWith(Kind::kNotRegularFile, "not a file on a disk");
+    }
+    if (GetFileInformationByHandle(file.get(), &info) == FALSE) {
+      failWithError(GetLastError());
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      failWith(Kind::kNotRegularFile, "a folder");
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+      failWith(Kind::kReadOnly, "read-only");
+    }
+    checkWriteAccess();
   }
 
   std::optional<std::string> read() override {
@@ -335,22 +350,7 @@ class Win32HexStore : public HexStore {
   }
 
  private:
-  // The file's handle tells what the path leads to, links followed.
-  void checkExistingFile() const {
-    const Handle file = openExisting(widePath_, GENERIC_READ);
-    if (!file.valid()) {
-      failWithError(GetLastError());
-    }
-    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
-      failWith(Kind::kNotRegularFile, "not a file on a disk");
-    }
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (GetFileInformationByHandle(file.get(), &info) == FALSE) {
-      failWithError(GetLastError());
-    }
-    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
-      failWith(Kind::kReadOnly, "read-only");
-    }
+  void checkWriteAccess() const {
     const Handle writable = openExisting(widePath_, GENERIC_WRITE);
     if (!writable.valid()) {
       if (GetLastError() == ERROR_ACCESS_DENIED) {
