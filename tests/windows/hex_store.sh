@@ -127,8 +127,10 @@ expect_refused "无法使用 hex 文件 'display.hex'：另一个程序正在写
 untouched | diff "$work/before" - >/dev/null || fail "the lock or the file changed"
 
 name="a lock left by a killed writer"
-kill -9 "$holder"
-wait "$holder" 2>/dev/null
+{
+  kill -9 "$holder"
+  wait "$holder"
+} 2>/dev/null
 holder=
 run --hex display.hex
 status=$?
