@@ -1,12 +1,28 @@
 // The hex file on Windows: read and written as bytes, never in text mode,
-// so its line ends stay as they are. The lock is FILE.lock, created only
-// when it does not exist; the new content is written there and moved over
-// FILE, which replaces the file and releases the lock in one step.
+// so its line ends stay as they are.
+//
+// The lock is FILE.lock, created only when it does not exist and held
+// open, with nobody else allowed to delete it, for as long as it exists: it
+// is where the new content is written, and it is renamed over FILE through
+// that same handle, or deleted through it when the save fails. Windows
+// closes every handle of a process however the process ends, so a lock
+// that can be deleted has lost its writer: the next run deletes it and
+// takes over, while deleting a live one fails with a sharing violation.
+// That is also what clears a lock left by Ctrl+C or a closed console
+// window during a save, which end the process by default: no console
+// control handler, and no global state, is needed for it.
 #include <windows.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "hexfile/hex_store.h"
 
@@ -14,32 +30,152 @@ namespace quorvane {
 namespace {
 
 // How long a lock another copy holds is waited for: far longer than any
-// save takes, short enough that a lock left by a crash is soon reported.
+// save takes, short enough that a live writer that hangs is soon reported.
 constexpr auto kLockWait = std::chrono::seconds(5);
+// A lock being deleted refuses to be opened for the moment between its
+// writer marking it and closing it, with the error an unwritable folder
+// gives as well: worth a few tries only.
+constexpr auto kDeletePendingWait = std::chrono::milliseconds(200);
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
+// Room for the records a save inserts into the file read, so that its
+// content is not moved and copied as it grows.
+constexpr std::size_t kInsertRoom = std::size_t{256} * 1024;
+constexpr DWORD kLargestTransfer = 0x40000000;
+constexpr DWORD kShareAll =
+    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// What the new content keeps of the file it replaces. Not read-only: a
+// file that became so since the run began makes the rename fail, as it
+// should, and a read-only lock could not be deleted after that.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
-[[noreturn]] void failWith(HexStoreFailure::Kind kind, const char* what) {
-  throw HexStoreFailure(kind, what);
-}
+using Kind = HexStoreFailure::Kind;
 
-// The path as the command line gave it, in the ANSI code page.
-std::wstring widen(const std::string& path) {
+std::wstring widen(const std::string& text) {
   const int size = MultiByteToWideChar(
-      CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()),
+      CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
                       wide.data(), size);
   return wide;
 }
 
+std::string narrow(const std::wstring& text) {
+  const int size =
+      WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                          nullptr, 0, nullptr, nullptr);
+  std::string ansi(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                      ansi.data(), size, nullptr, nullptr);
+  return ansi;
+}
+
+// The system's own text for `error` in the ANSI code page, without the
+// line end and the full stop it ends with: the message around it has its
+// own.
+std::string errorText(DWORD error) {
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+          FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::wstring text(buffer != nullptr ? buffer : L"", length);
+  LocalFree(buffer);
+  while (!text.empty() &&
+         std::wstring_view(L"\r\n .\x3002").find(text.back()) !=
+             std::wstring_view::npos) {
+    text.pop_back();
+  }
+  return text.empty() ? std::to_string(error) : narrow(text);
+}
+
+[[noreturn]] void failWith(Kind kind, const char* what) {
+  throw HexStoreFailure(kind, what);
+}
+
+[[noreturn]] void failWithError(DWORD error) {
+  throw HexStoreFailure(Kind::kSystem, errorText(error));
+}
+
+// Closes the handle it owns when it goes.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (valid()) {
+      CloseHandle(handle_);
+    }
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  [[nodiscard]] bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  [[nodiscard]] HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+Handle openExisting(const std::wstring& path, DWORD access) {
+  return Handle(CreateFileW(path.c_str(), access, kShareAll, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// The lock, opened so that nobody else may delete it while it is open.
+HANDLE createLock(const std::wstring& path) {
+  return CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool alreadyExists(DWORD error) {
+  return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
+std::wstring fullPathOf(const std::wstring& path) {
+  const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  std::wstring full(size, L'\0');
+  const DWORD length =
+      GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  full.resize(length < size ? length : 0);
+  return full;
+}
+
+// Whether `path` is a name Windows keeps for a device (CON, NUL, COM1,
+// also with a folder or an extension before Windows 11): those become
+// \\.\NAME in full, which a file's own full path never does unless it was
+// given so.
+bool namesDevice(const std::wstring& path) {
+  constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
+  return std::wstring_view(fullPathOf(path)).substr(0, 4) == kDevicePrefix &&
+         std::wstring_view(path).substr(0, 4) != kDevicePrefix &&
+         std::wstring_view(path).substr(0, 4) != L"\\\\?\\";
+}
+
+// `path` in full as the system's rename takes it, for a rename through a
+// handle, which reads a relative path differently on different systems.
+std::wstring systemPathOf(const std::wstring& path) {
+  const std::wstring full = fullPathOf(path);
+  const std::wstring_view view(full);
+  if (view.substr(0, 4) == L"\\\\?\\" || view.substr(0, 4) == L"\\\\.\\") {
+    return L"\\??\\" + full.substr(4);
+  }
+  if (view.substr(0, 2) == L"\\\\") {
+    return L"\\??\\UNC\\" + full.substr(2);
+  }
+  return L"\\??\\" + full;
+}
+
 bool writeAll(HANDLE file, std::string_view content) {
   while (!content.empty()) {
-    const DWORD chunk = content.size() > 0x40000000u
-                            ? 0x40000000u
+    const DWORD chunk = content.size() > kLargestTransfer
+                            ? kLargestTransfer
                             : static_cast<DWORD>(content.size());
     DWORD written = 0;
-    if (WriteFile(file, content.data(), chunk, &written, nullptr) == FALSE ||
-        written == 0) {
+    if (WriteFile(file, content.data(), chunk, &written, nullptr) == FALSE) {
+      return false;
+    }
+    if (written == 0) {
+      SetLastError(ERROR_WRITE_FAULT);
       return false;
     }
     content.remove_prefix(written);
@@ -47,97 +183,219 @@ bool writeAll(HANDLE file, std::string_view content) {
   return true;
 }
 
+// Reads to the end of `file`, into the room `content` has reserved as
+// long as it lasts (the file may have grown since its size was taken).
+bool readAll(HANDLE file, std::string& content) {
+  for (;;) {
+    const std::size_t filled = content.size();
+    std::size_t room = content.capacity() - filled;
+    if (room == 0) {
+      room = kInsertRoom;
+    }
+    const DWORD request =
+        room > kLargestTransfer ? kLargestTransfer : static_cast<DWORD>(room);
+    content.resize(filled + request);
+    DWORD count = 0;
+    const BOOL read =
+        ReadFile(file, content.data() + filled, request, &count, nullptr);
+    content.resize(filled + (read != FALSE ? count : 0));
+    if (read == FALSE) {
+      return false;
+    }
+    if (count == 0) {
+      return true;
+    }
+  }
+}
+
+bool setAttributes(HANDLE file, DWORD attributes) {
+  FILE_BASIC_INFO info{};  // times left at zero stay as they are
+  info.FileAttributes = attributes;
+  return SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) !=
+         FALSE;
+}
+
+bool renameOver(HANDLE file, const std::wstring& target) {
+  const std::size_t nameBytes = target.size() * sizeof(wchar_t);
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+  FILE_RENAME_INFO info{};
+  info.ReplaceIfExists = TRUE;
+  info.RootDirectory = nullptr;
+  info.FileNameLength = static_cast<DWORD>(nameBytes);
+  std::memcpy(buffer.data(), &info, sizeof info);
+  std::memcpy(buffer.data() + offsetof(FILE_RENAME_INFO, FileName),
+              target.data(), nameBytes);
+  return SetFileInformationByHandle(file, FileRenameInfo, buffer.data(),
+                                    static_cast<DWORD>(buffer.size())) != FALSE;
+}
+
 class Win32HexStore : public HexStore {
  public:
-  explicit Win32HexStore(const std::string& path)
-      : path_(widen(path)), lockPath_(path_ + L".lock") {}
+  explicit Win32HexStore(std::string path)
+      : path_(std::move(path)),
+        widePath_(widen(path_)),
+        wideLockPath_(widePath_ + L".lock") {}
   ~Win32HexStore() override { Win32HexStore::unlock(); }
   Win32HexStore(const Win32HexStore&) = delete;
   Win32HexStore& operator=(const Win32HexStore&) = delete;
 
+  // The file's handle tells what the path leads to, links followed.
+  void checkWritable() override {
+    if (namesDevice(widePath_)) {
+      failWith(Kind::kNotRegularFile, "a device");
+    }
+    // Backup semantics open a folder as well, for the check to refuse it.
+    const Handle file(CreateFileW(widePath_.c_str(), GENERIC_READ, kShareAll,
+                                  nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid()) {
+      if (GetLastError() != ERROR_FILE_NOT_FOUND) {
+        failWithError(GetLastError());
+      }
+      return;  // the first save makes it
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+      failWith(Kind::kNotRegularFile, "not a file on a disk");
+    }
+    if (GetFileInformationByHandle(file.get(), &info) == FALSE) {
+      failWithError(GetLastError());
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      failWith(Kind::kNotRegularFile, "a folder");
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+      failWith(Kind::kReadOnly, "read-only");
+    }
+    checkWriteAccess();
+  }
+
   std::optional<std::string> read() override {
-    HANDLE file =
-        CreateFileW(path_.c_str(), GENERIC_READ,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    if (namesDevice(widePath_)) {
+      failWith(Kind::kNotRegularFile, "a device");
+    }
+    const Handle file = openExisting(widePath_, GENERIC_READ);
+    if (!file.valid()) {
       if (GetLastError() == ERROR_FILE_NOT_FOUND) {
         return std::nullopt;
       }
-      failWith(HexStoreFailure::Kind::kSystem, "cannot open the file");
+      failWithError(GetLastError());
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+      failWith(Kind::kNotRegularFile, "not a file on a disk");
+    }
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file.get(), &size) == FALSE) {
+      failWithError(GetLastError());
+    }
+    const auto bytes = static_cast<std::uint64_t>(size.QuadPart);
+    if (bytes > std::string().max_size() - kInsertRoom) {
+      throw std::bad_alloc();
     }
     std::string content;
-    char buffer[65536];
-    DWORD count = 0;
-    bool complete = true;
-    for (;;) {
-      if (ReadFile(file, buffer, sizeof buffer, &count, nullptr) == FALSE) {
-        complete = false;
-        break;
-      }
-      if (count == 0) {
-        break;
-      }
-      content.append(buffer, count);
-    }
-    CloseHandle(file);
-    if (!complete) {
-      failWith(HexStoreFailure::Kind::kSystem, "cannot read the file");
+    content.reserve(static_cast<std::size_t>(bytes) + kInsertRoom);
+    if (!readAll(file.get(), content)) {
+      failWithError(GetLastError());
     }
     return content;
   }
 
-  void checkWritable() override {}
-
   bool lock() override {
-    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    const auto start = std::chrono::steady_clock::now();
+    bool tookOver = false;
     for (;;) {
-      lock_ = CreateFileW(lockPath_.c_str(), GENERIC_WRITE, 0, nullptr,
-                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+      lock_ = createLock(wideLockPath_);
       if (lock_ != INVALID_HANDLE_VALUE) {
-        return false;
+        return tookOver;
       }
       const DWORD error = GetLastError();
-      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-        failWith(HexStoreFailure::Kind::kSystem, "cannot create the lock");
-      }
-      if (std::chrono::steady_clock::now() >= deadline) {
-        failWith(HexStoreFailure::Kind::kLocked, "the lock is held");
+      const auto waited = std::chrono::steady_clock::now() - start;
+      if (alreadyExists(error)) {
+        if (DeleteFileW(wideLockPath_.c_str()) != FALSE) {
+          tookOver = true;  // nobody held it open: its writer is gone
+          continue;
+        }
+        if (waited >= kLockWait) {
+          failWith(Kind::kLocked, "the lock is held");
+        }
+      } else if (error != ERROR_ACCESS_DENIED || waited >= kDeletePendingWait) {
+        failWithError(error);
       }
       std::this_thread::sleep_for(kLockRetry);
     }
   }
 
   void commit(std::string_view content) override {
-    const bool written =
-        writeAll(lock_, content) && FlushFileBuffers(lock_) != 0;
+    if (!replaceWith(content)) {
+      const DWORD error = GetLastError();
+      discardLock();
+      failWithError(error);
+    }
     CloseHandle(lock_);
     lock_ = INVALID_HANDLE_VALUE;
-    if (!written || MoveFileExW(lockPath_.c_str(), path_.c_str(),
-                                MOVEFILE_REPLACE_EXISTING |
-                                    MOVEFILE_WRITE_THROUGH) == FALSE) {
-      DeleteFileW(lockPath_.c_str());
-      failWith(HexStoreFailure::Kind::kSystem, "cannot replace the file");
-    }
   }
 
   void unlock() noexcept override {
     if (lock_ != INVALID_HANDLE_VALUE) {
-      CloseHandle(lock_);
-      DeleteFileW(lockPath_.c_str());
-      lock_ = INVALID_HANDLE_VALUE;
+      discardLock();
     }
   }
 
-  [[nodiscard]] std::string lockPath() const override { return {}; }
+  [[nodiscard]] std::string lockPath() const override {
+    return path_ + ".lock";
+  }
 
   [[nodiscard]] std::string_view newFileLineEnd() const override {
     return "\r\n";
   }
 
  private:
-  std::wstring path_;
-  std::wstring lockPath_;
+  void checkWriteAccess() const {
+    const Handle writable = openExisting(widePath_, GENERIC_WRITE);
+    if (!writable.valid()) {
+      if (GetLastError() == ERROR_ACCESS_DENIED) {
+        failWith(Kind::kReadOnly, "no write access");
+      }
+      failWithError(GetLastError());
+    }
+  }
+
+  // The new content in the lock, on the disk, with the file's attributes,
+  // then in the file's place. False, with the error set, when any of it
+  // fails.
+  bool replaceWith(std::string_view content) {
+    DWORD attributes = GetFileAttributesW(widePath_.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      if (GetLastError() != ERROR_FILE_NOT_FOUND) {
+        return false;
+      }
+      attributes = FILE_ATTRIBUTE_ARCHIVE;
+    }
+    attributes &= kKeptAttributes;
+    return setAttributes(
+               lock_, attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL) &&
+           writeAll(lock_, content) && FlushFileBuffers(lock_) != FALSE &&
+           renameOver(lock_, systemPathOf(widePath_));
+  }
+
+  // Deletes the lock through its own handle, so that no other run can
+  // take it for a stale one in between.
+  void discardLock() noexcept {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    const bool marked =
+        SetFileInformationByHandle(lock_, FileDispositionInfo, &disposition,
+                                   sizeof disposition) != FALSE;
+    CloseHandle(lock_);
+    lock_ = INVALID_HANDLE_VALUE;
+    if (!marked) {
+      DeleteFileW(wideLockPath_.c_str());
+    }
+  }
+
+  std::string path_;
+  std::wstring widePath_;
+  std::wstring wideLockPath_;
   HANDLE lock_ = INVALID_HANDLE_VALUE;
 };
 

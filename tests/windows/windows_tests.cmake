@@ -24,6 +24,23 @@ add_executable(quorvane_win32_unit_tests ../console/wide_text_win32_test.cpp)
 target_link_libraries(quorvane_win32_unit_tests PRIVATE quorvane_console)
 add_test(NAME windows.console_conversions COMMAND quorvane_win32_unit_tests)
 
+# --hex with standard input from a pipe a program holds open: lines
+# already in the pipe are read on, an empty pipe first brings the save and
+# the prompt. A program of its own makes the pipe, as wine gives a shell's
+# pipe no Windows pipe's state.
+add_executable(quorvane_held_pipe_input windows/held_pipe_input.cpp)
+target_link_libraries(quorvane_held_pipe_input PRIVATE quorvane_warnings)
+add_test(NAME windows.hex_from_a_held_pipe
+         COMMAND quorvane_held_pipe_input $<TARGET_FILE:quorvane>)
+
+# --hex: devices, folders and read-only files refused, locks of live and
+# of killed writers, a save that finds no room, attributes kept.
+add_executable(quorvane_hold_lock windows/hold_lock.cpp)
+target_link_libraries(quorvane_hold_lock PRIVATE quorvane_warnings)
+add_test(NAME windows.hex_file_store
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/hex_store.sh"
+                 "${OBJCOPY}" $<TARGET_FILE:quorvane_hold_lock> ${tool})
+
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   get_property(tool_tests DIRECTORY PROPERTY TESTS)
   set(session "${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_session.sh")
