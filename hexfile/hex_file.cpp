@@ -73,29 +73,57 @@ bool allHexDigits(const DigitTable& table, std::string_view text) {
   return (seen & kNotDigit) == 0;
 }
 
+// Checks the digits of a record no longer than kMaxRecordBytes and decodes
+// them into `bytes` in the same pass; false when one is not a hex digit.
+// An odd last digit is only checked.
+bool decodeDigits(const DigitTable& table, std::string_view digits,
+                  std::uint8_t* bytes) {
+  unsigned seen = 0;
+  const std::size_t count = digits.size() / 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t high = digitValue(table, digits[2 * i]);
+    const std::uint8_t low = digitValue(table, digits[2 * i + 1]);
+    seen |= high | low;
+    bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+  }
+  if (digits.size() % 2 != 0) {
+    seen |= digitValue(table, digits.back());
+  }
+  return (seen & kNotDigit) == 0;
+}
+
+// The problem of a line too long for any record.
+HexProblem overlongProblem(const DigitTable& table, std::string_view digits) {
+  if (!allHexDigits(table, digits)) {
+    return HexProblem::kNotHexDigit;
+  }
+  return digits.size() % 2 != 0 ? HexProblem::kOddDigitCount
+                                : HexProblem::kLengthMismatch;
+}
+
 // Checks the record in `text` and decodes it into `bytes`, which has room
-// for kMaxRecordBytes; the problem, if any. A line of any length is
-// looked at only as far as its length byte says it reaches.
+// for kMaxRecordBytes; the problem, if any.
 std::optional<HexProblem> decode(std::string_view text, std::uint8_t* bytes) {
   if (text.front() != ':') {
     return HexProblem::kNoColon;
   }
   const DigitTable& table = digitTable();
   const std::string_view digits = text.substr(1);
-  if (!allHexDigits(table, digits)) {
+  if (digits.size() > 2 * kMaxRecordBytes) {
+    return overlongProblem(table, digits);
+  }
+  if (!decodeDigits(table, digits, bytes)) {
     return HexProblem::kNotHexDigit;
   }
   if (digits.size() % 2 != 0) {
     return HexProblem::kOddDigitCount;
   }
   const std::size_t count = digits.size() / 2;
-  if (count < kFrameBytes ||
-      byteAt(table, digits.data()) + kFrameBytes != count) {
+  if (count < kFrameBytes || bytes[0] + kFrameBytes != count) {
     return HexProblem::kLengthMismatch;
   }
   unsigned sum = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    bytes[i] = byteAt(table, &digits[2 * i]);
     sum += bytes[i];
   }
   if ((sum & 0xFFu) != 0) {

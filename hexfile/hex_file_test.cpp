@@ -61,6 +61,12 @@ TEST(HexFileParse, RefusesEachKindOfInvalidLineWithItsNumber) {
       // length byte says.
       {":00" + std::string(600, '0') + "\n", 1, HexProblem::kLengthMismatch},
       {":FF" + std::string(600, '0') + "\n", 1, HexProblem::kLengthMismatch},
+      {":" + std::string(601, '0') + "\n", 1, HexProblem::kOddDigitCount},
+      {":" + std::string(600, '0') + "G0\n", 1, HexProblem::kNotHexDigit},
+      // Just long enough for the longest record, or one byte more.
+      {":FF" + std::string(516, '0') + "02\n", 1, HexProblem::kBadChecksum},
+      {":FF" + std::string(518, '0') + "02\n", 1, HexProblem::kLengthMismatch},
+      {":FF" + std::string(517, '0') + "\n", 1, HexProblem::kOddDigitCount},
       {":00000001FF\n:040000000011223396\n", 2, HexProblem::kAfterEndOfFile},
       {":00000001FF\n:0400000000112233G6\n", 2, HexProblem::kNotHexDigit},
       {":00000001FF\n\n:00000001FF", 3, HexProblem::kAfterEndOfFile},
