@@ -66,11 +66,9 @@ std::uint8_t byteAt(const DigitTable& table, const char* digits) {
 }
 
 bool allHexDigits(const DigitTable& table, std::string_view text) {
-  unsigned seen = 0;
-  for (const char c : text) {
-    seen |= digitValue(table, c);
-  }
-  return (seen & kNotDigit) == 0;
+  return std::all_of(text.begin(), text.end(), [&table](char c) {
+    return digitValue(table, c) != kNotDigit;
+  });
 }
 
 // Checks the digits of a record no longer than kMaxRecordBytes and decodes
@@ -314,7 +312,8 @@ void HexFile::putInto(const Patchable& record, std::uint32_t address,
       record.letterCase == LetterCase::kNone ? letterCase_ : record.letterCase;
   const bool lowercase = letterCase == LetterCase::kLower;
   char* const text = &content_[record.at];
-  char* const digits = text + kFirstDataDigit + 2 * (address - record.address);
+  char* const digits =
+      text + kFirstDataDigit + 2 * std::size_t{address - record.address};
   char* const checksum =
       text + kFirstDataDigit + 2 * std::size_t{record.length};
   const DigitTable& table = digitTable();

@@ -336,15 +336,16 @@ TEST(HexFileRender, MovedOutTheTextKeepsItsBufferWhenItHasRoom) {
   std::string content;
   content.reserve(4096);
   content = ":040000001122334452\n:00000001FF\n";
-  const char* buffer = content.data();
+  // Where the buffer lies, and no more: the moved-from string is not read.
+  const auto buffer = reinterpret_cast<std::uintptr_t>(content.data());
   auto result = HexFile::parse(std::move(content), "\n");
   ASSERT_TRUE(std::holds_alternative<HexFile>(result));
-  HexFile& file = std::get<HexFile>(result);
+  auto& file = std::get<HexFile>(result);
   file.put(0x0001, {0x99});
   file.put(0x0100, {0xCD});
   const std::string rendered = std::move(file).render();
   EXPECT_EQ(rendered, ":0400000011993344DB\n:01010000CD31\n:00000001FF\n");
-  EXPECT_EQ(rendered.data(), buffer);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(rendered.data()), buffer);
 }
 
 TEST(HexFileRender, MovedOutTheFileIsLeftEmptyWithItsLineEnd) {
