@@ -147,10 +147,12 @@ constexpr std::size_t kMaxNewRecordText =
 // The letters of `text`: lowercase only, none, or uppercase (alone or
 // mixed with lowercase, as a record's digits are written back then).
 HexFile::LetterCase HexFile::letterCaseOf(std::string_view text) {
-  const bool lower = text.find_first_of("abcdef") != std::string_view::npos;
-  const bool upper = text.find_first_of("ABCDEF") != std::string_view::npos;
-  if (upper) {
-    return LetterCase::kUpper;
+  bool lower = false;
+  for (const char c : text) {
+    if (c >= 'A' && c <= 'F') {
+      return LetterCase::kUpper;
+    }
+    lower = lower || (c >= 'a' && c <= 'f');
   }
   return lower ? LetterCase::kLower : LetterCase::kNone;
 }
@@ -237,8 +239,8 @@ void HexFile::noteData(std::size_t at, std::string_view text,
   if (bytes[0] == 0 || address > kHighestAddress) {
     return;
   }
-  patchable_.push_back(Patchable{at, static_cast<std::uint32_t>(address),
-                                 bytes[0], letterCaseOf(text)});
+  patchable_.push_back(
+      Patchable{at, static_cast<std::uint32_t>(address), bytes[0]});
   longestRecord_ = std::max<std::size_t>(longestRecord_, bytes[0]);
 }
 
@@ -305,13 +307,18 @@ bool HexFile::putCovered(std::vector<Patchable>::const_iterator candidates,
 }
 
 // The byte's two digits and the checksum's are rewritten where they
-// stand: the checksum changes by what the byte does, the other way.
+// stand: the checksum changes by what the byte does, the other way. The
+// record's letter case is read when it is written: digits written in it
+// keep it, so a record put into again is read as it was at first.
 void HexFile::putInto(const Patchable& record, std::uint32_t address,
                       std::uint8_t value) {
-  const LetterCase letterCase =
-      record.letterCase == LetterCase::kNone ? letterCase_ : record.letterCase;
-  const bool lowercase = letterCase == LetterCase::kLower;
   char* const text = &content_[record.at];
+  const std::size_t digitCount = 2 * (std::size_t{record.length} + kFrameBytes);
+  LetterCase letterCase = letterCaseOf(std::string_view(text + 1, digitCount));
+  if (letterCase == LetterCase::kNone) {
+    letterCase = letterCase_;
+  }
+  const bool lowercase = letterCase == LetterCase::kLower;
   char* const digits =
       text + kFirstDataDigit + 2 * std::size_t{address - record.address};
   char* const checksum =

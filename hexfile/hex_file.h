@@ -65,7 +65,6 @@ class HexFile {
     std::size_t at;
     std::uint32_t address;
     std::uint8_t length;
-    LetterCase letterCase;
   };
 
   HexFile() = default;
