@@ -3,7 +3,8 @@
 // file. A file that is accepted must come back byte for byte when no block
 // is put (an end-of-file record added when it had none); with the blocks
 // put, the result must be accepted again, hold each block's bytes in every
-// record at their addresses, and hold every other byte where it was.
+// record at their addresses, and hold every other byte where it was; the
+// file rendered by moving its text out must be the same.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -180,6 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   for (const fuzz::Block& block : blocks) {
     hex.put(block.address, block.bytes);
   }
-  checkBlocksPut(file, blocks, hex.render());
+  const std::string rendered = hex.render();
+  checkBlocksPut(file, blocks, rendered);
+  require(std::move(hex).render() == rendered,
+          "the text moved out is the file rendered");
   return 0;
 }

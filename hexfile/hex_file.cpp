@@ -1,6 +1,9 @@
 #include "hexfile/hex_file.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "records/hex_digits.h"
@@ -15,32 +18,11 @@ constexpr std::uint8_t kLinearBase = 0x04;
 constexpr std::uint8_t kLastType = 0x05;
 // Length, two address bytes, type, checksum.
 constexpr std::size_t kFrameBytes = 5;
+constexpr std::size_t kMaxRecordBytes = 255 + kFrameBytes;
+// ':' and the digits of the length, address and type.
+constexpr std::size_t kFirstDataDigit = 9;
 constexpr std::size_t kMaxNewRecordBytes = 16;
-constexpr std::uint64_t kHighestBlockAddress = 0xFFFF;
-
-std::uint8_t checksumOf(const std::uint8_t* bytes, std::size_t count) {
-  unsigned sum = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    sum += bytes[i];
-  }
-  return static_cast<std::uint8_t>(0x100u - (sum & 0xFFu));
-}
-
-// A whole record from its fields, as the file writes it.
-std::string recordText(std::uint8_t type, std::uint16_t offset,
-                       const std::uint8_t* data, std::size_t count,
-                       bool lowercase) {
-  std::vector<std::uint8_t> bytes{
-      static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(offset >> 8),
-      static_cast<std::uint8_t>(offset & 0xFF), type};
-  bytes.insert(bytes.end(), data, data + count);
-  bytes.push_back(checksumOf(bytes.data(), bytes.size()));
-  std::string text(1 + 2 * bytes.size(), ':');
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    putHexByte(&text[1 + 2 * i], bytes[i], lowercase);
-  }
-  return text;
-}
+constexpr std::size_t kAddressSpace = std::size_t{HexFile::kHighestAddress} + 1;
 
 // The length a record of `type` must have; -1 for any length.
 int requiredLength(std::uint8_t type) {
@@ -57,29 +39,92 @@ int requiredLength(std::uint8_t type) {
   }
 }
 
-// Decodes the record in `text` into `bytes`; the problem, if any.
-std::variant<std::monostate, HexProblem> decode(
-    std::string_view text, std::vector<std::uint8_t>& bytes) {
+// Each character's value as a hex digit, kNotDigit for any other: read
+// by table, the text of a big file is checked at the speed of memory.
+constexpr std::uint8_t kNotDigit = 0x10;
+using DigitTable = std::array<std::uint8_t, 256>;
+
+const DigitTable& digitTable() {
+  static const DigitTable table = [] {
+    DigitTable values{};
+    for (std::size_t c = 0; c < values.size(); ++c) {
+      const int value = hexDigitValue(static_cast<char>(c));
+      values[c] = value < 0 ? kNotDigit : static_cast<std::uint8_t>(value);
+    }
+    return values;
+  }();
+  return table;
+}
+
+std::uint8_t digitValue(const DigitTable& table, char c) {
+  return table[static_cast<unsigned char>(c)];
+}
+
+std::uint8_t byteAt(const DigitTable& table, const char* digits) {
+  return static_cast<std::uint8_t>(digitValue(table, digits[0]) << 4 |
+                                   digitValue(table, digits[1]));
+}
+
+bool allHexDigits(const DigitTable& table, std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [&table](char c) {
+    return digitValue(table, c) != kNotDigit;
+  });
+}
+
+// Checks the digits of a record no longer than kMaxRecordBytes and decodes
+// them into `bytes` in the same pass; false when one is not a hex digit.
+// An odd last digit is only checked.
+bool decodeDigits(const DigitTable& table, std::string_view digits,
+                  std::uint8_t* bytes) {
+  unsigned seen = 0;
+  const std::size_t count = digits.size() / 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t high = digitValue(table, digits[2 * i]);
+    const std::uint8_t low = digitValue(table, digits[2 * i + 1]);
+    seen |= high | low;
+    bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+  }
+  if (digits.size() % 2 != 0) {
+    seen |= digitValue(table, digits.back());
+  }
+  return (seen & kNotDigit) == 0;
+}
+
+// The problem of a line too long for any record.
+HexProblem overlongProblem(const DigitTable& table, std::string_view digits) {
+  if (!allHexDigits(table, digits)) {
+    return HexProblem::kNotHexDigit;
+  }
+  return digits.size() % 2 != 0 ? HexProblem::kOddDigitCount
+                                : HexProblem::kLengthMismatch;
+}
+
+// Checks the record in `text` and decodes it into `bytes`, which has room
+// for kMaxRecordBytes; the problem, if any.
+std::optional<HexProblem> decode(std::string_view text, std::uint8_t* bytes) {
   if (text.front() != ':') {
     return HexProblem::kNoColon;
   }
+  const DigitTable& table = digitTable();
   const std::string_view digits = text.substr(1);
-  if (std::any_of(digits.begin(), digits.end(),
-                  [](char c) { return hexDigitValue(c) < 0; })) {
+  if (digits.size() > 2 * kMaxRecordBytes) {
+    return overlongProblem(table, digits);
+  }
+  if (!decodeDigits(table, digits, bytes)) {
     return HexProblem::kNotHexDigit;
   }
   if (digits.size() % 2 != 0) {
     return HexProblem::kOddDigitCount;
   }
-  bytes.resize(digits.size() / 2);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<std::uint8_t>(hexDigitValue(digits[2 * i]) * 16 +
-                                         hexDigitValue(digits[2 * i + 1]));
-  }
-  if (bytes.size() < kFrameBytes || bytes[0] + kFrameBytes != bytes.size()) {
+  const std::size_t count = digits.size() / 2;
+  if (count < kFrameBytes || bytes[0] + kFrameBytes != count) {
     return HexProblem::kLengthMismatch;
   }
-  if (checksumOf(bytes.data(), bytes.size() - 1) != bytes.back()) {
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    sum += bytes[i];
+  }
+  if ((sum & 0xFFu) != 0) {
     return HexProblem::kBadChecksum;
   }
   const std::uint8_t type = bytes[3];
@@ -90,72 +135,34 @@ std::variant<std::monostate, HexProblem> decode(
   if (length >= 0 && bytes[0] != length) {
     return HexProblem::kLengthForType;
   }
-  return std::monostate{};
+  return std::nullopt;
 }
 
-// Lowercase when the text's letters are all lowercase; `otherwise` when it
-// has none.
-bool isLowercase(std::string_view text, bool otherwise) {
-  const bool lower = text.find_first_of("abcdef") != std::string_view::npos;
-  const bool upper = text.find_first_of("ABCDEF") != std::string_view::npos;
-  if (!lower && !upper) {
-    return otherwise;
-  }
-  return lower && !upper;
-}
-
-bool hasLetter(std::string_view text) {
-  return text.find_first_of("abcdefABCDEF") != std::string_view::npos;
-}
+// ':' and the digits of the longest record put() adds.
+constexpr std::size_t kMaxNewRecordText =
+    1 + 2 * (kMaxNewRecordBytes + kFrameBytes);
 
 }  // namespace
+
+// The letters of `text`: lowercase only, none, or uppercase (alone or
+// mixed with lowercase, as a record's digits are written back then).
+HexFile::LetterCase HexFile::letterCaseOf(std::string_view text) {
+  bool lower = false;
+  for (const char c : text) {
+    if (c >= 'A' && c <= 'F') {
+      return LetterCase::kUpper;
+    }
+    lower = lower || (c >= 'a' && c <= 'f');
+  }
+  return lower ? LetterCase::kLower : LetterCase::kNone;
+}
 
 std::variant<HexFile, HexError> HexFile::parse(
     std::string content, std::string_view defaultLineEnd) {
   HexFile file;
   file.content_ = std::move(content);
-  const std::string_view all = file.content_;
-  bool caseKnown = false;
-  bool endSeen = false;
-  std::size_t pos = 0;
-  while (pos < all.size()) {
-    Line line;
-    line.begin = pos;
-    const std::size_t newline = all.find('\n', pos);
-    const std::size_t stop =
-        newline == std::string_view::npos ? all.size() : newline;
-    line.length = stop - pos;
-    if (newline != std::string_view::npos) {
-      line.endLength = 1;
-      if (line.length > 0 && all[stop - 1] == '\r') {
-        --line.length;
-        line.endLength = 2;
-      }
-      if (file.lineEnd_.empty()) {
-        file.lineEnd_ =
-            std::string(all.substr(pos + line.length, line.endLength));
-      }
-    }
-    pos = newline == std::string_view::npos ? all.size() : newline + 1;
-    const std::string_view text = all.substr(line.begin, line.length);
-    if (!text.empty()) {
-      const auto decoded = decode(text, line.bytes);
-      if (const auto* problem = std::get_if<HexProblem>(&decoded)) {
-        return HexError{file.lines_.size() + 1, *problem};
-      }
-      if (endSeen) {
-        return HexError{file.lines_.size() + 1, HexProblem::kAfterEndOfFile};
-      }
-      file.noteRecord(line, text, caseKnown);
-      if (line.kind == Kind::kEndOfFile) {
-        endSeen = true;
-        file.endOfFile_ = file.lines_.size();
-      }
-    }
-    file.lines_.push_back(std::move(line));
-  }
-  if (!endSeen) {
-    file.endOfFile_ = file.lines_.size();
+  if (const std::optional<HexError> error = file.readLines()) {
+    return *error;
   }
   if (file.lineEnd_.empty()) {
     file.lineEnd_ = defaultLineEnd;
@@ -163,45 +170,92 @@ std::variant<HexFile, HexError> HexFile::parse(
   return file;
 }
 
-void HexFile::noteRecord(Line& line, std::string_view text, bool& caseKnown) {
-  const std::uint8_t type = line.bytes[3];
-  if (type == kData) {
-    line.kind = Kind::kData;
-    line.address = std::uint64_t{linearBase_} + segmentBase_ +
-                   (line.bytes[1] << 8 | line.bytes[2]);
-    if (!caseKnown && hasLetter(text)) {
-      lowercase_ = isLowercase(text, false);
-      caseKnown = true;
+// One pass over the text; each record is checked with one scratch buffer,
+// and only what put() and render() need is kept of it.
+std::optional<HexError> HexFile::readLines() {
+  std::array<std::uint8_t, kMaxRecordBytes> bytes{};
+  const std::string_view all = content_;
+  std::size_t number = 0;
+  std::size_t begin = 0;
+  while (begin < all.size()) {
+    ++number;
+    const std::size_t newline = all.find('\n', begin);
+    const std::size_t next =
+        newline == std::string_view::npos ? all.size() : newline + 1;
+    std::size_t stop = std::min(newline, all.size());
+    if (newline != std::string_view::npos && stop > begin &&
+        all[stop - 1] == '\r') {
+      --stop;
     }
-    return;
+    if (lineEnd_.empty() && newline != std::string_view::npos) {
+      lineEnd_ = all.substr(stop, next - stop);
+    }
+    const std::string_view text = all.substr(begin, stop - begin);
+    if (!text.empty()) {
+      if (const std::optional<HexProblem> problem =
+              decode(text, bytes.data())) {
+        return HexError{number, *problem};
+      }
+      if (hasEndOfFile_) {
+        return HexError{number, HexProblem::kAfterEndOfFile};
+      }
+      noteRecord(begin, text, bytes.data());
+    }
+    begin = next;
   }
-  line.kind = type == kEndOfFile ? Kind::kEndOfFile : Kind::kOther;
-  // Address records are checked to hold their two bytes.
-  if (type == kSegmentBase || type == kLinearBase) {
-    const auto value =
-        static_cast<std::uint32_t>(line.bytes[4] << 8 | line.bytes[5]);
-    if (type == kSegmentBase) {
+  return std::nullopt;
+}
+
+void HexFile::noteRecord(std::size_t at, std::string_view text,
+                         const std::uint8_t* bytes) {
+  const auto value = static_cast<std::uint32_t>(bytes[4] << 8 | bytes[5]);
+  switch (bytes[3]) {
+    case kData:
+      noteData(at, text, bytes);
+      break;
+    case kEndOfFile:
+      hasEndOfFile_ = true;
+      endOfFile_ = at;
+      break;
+    case kSegmentBase:
       segmentBase_ = value << 4;
-    } else {
+      break;
+    case kLinearBase:
       linearBase_ = value << 16;
-    }
+      break;
+    default:  // start addresses tell nothing of the data
+      break;
   }
 }
 
-void HexFile::buildSpans() {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const Line& line = lines_[i];
-    // Blocks only reach the first 64 KiB.
-    if (line.kind == Kind::kData && line.address <= kHighestBlockAddress) {
-      spans_.push_back(Span{line.address, i});
-      longestRecord_ = std::max<std::size_t>(longestRecord_, line.bytes[0]);
-    }
+void HexFile::noteData(std::size_t at, std::string_view text,
+                       const std::uint8_t* bytes) {
+  if (letterCase_ == LetterCase::kNone) {
+    letterCase_ = letterCaseOf(text);
   }
+  const std::uint64_t address =
+      std::uint64_t{linearBase_} + segmentBase_ + (bytes[1] << 8 | bytes[2]);
+  // Blocks only reach the first 64 KiB.
+  if (bytes[0] == 0 || address > kHighestAddress) {
+    return;
+  }
+  patchable_.push_back(
+      Patchable{at, static_cast<std::uint32_t>(address), bytes[0]});
+  longestRecord_ = std::max<std::size_t>(longestRecord_, bytes[0]);
+}
+
+void HexFile::sortPatchable() {
+  if (sorted_) {
+    return;
+  }
+  const auto byAddress = [](const Patchable& a, const Patchable& b) {
+    return a.address < b.address;
+  };
   // A file in address order, as tools write it, needs no sorting.
-  if (!std::is_sorted(spans_.begin(), spans_.end())) {
-    std::stable_sort(spans_.begin(), spans_.end());
+  if (!std::is_sorted(patchable_.begin(), patchable_.end(), byAddress)) {
+    std::stable_sort(patchable_.begin(), patchable_.end(), byAddress);
   }
-  spansBuilt_ = true;
+  sorted_ = true;
 }
 
 // A record covers an address only when it starts less than the longest
@@ -210,113 +264,166 @@ void HexFile::buildSpans() {
 // moves forward.
 void HexFile::put(std::uint32_t address,
                   const std::vector<std::uint8_t>& bytes) {
-  if (!spansBuilt_) {
-    buildSpans();
+  if (bytes.empty()) {
+    return;
   }
-  const std::uint64_t reach = longestRecord_ == 0 ? 0 : longestRecord_ - 1;
-  const auto earliestFor = [reach](std::uint64_t at) {
-    return Span{at < reach ? 0 : at - reach, 0};
+  if (std::uint64_t{address} + bytes.size() - 1 > kHighestAddress) {
+    throw std::out_of_range("a byte beyond the highest address");
+  }
+  sortPatchable();
+  const std::uint32_t reach =
+      longestRecord_ == 0 ? 0 : static_cast<std::uint32_t>(longestRecord_ - 1);
+  const auto earliestFor = [reach](std::uint32_t at) {
+    return at < reach ? 0 : at - reach;
   };
-  auto candidates =
-      std::lower_bound(spans_.begin(), spans_.end(), earliestFor(address));
+  const auto startsBefore = [](const Patchable& record, std::uint32_t at) {
+    return record.address < at;
+  };
+  auto candidates = std::lower_bound(patchable_.cbegin(), patchable_.cend(),
+                                     earliestFor(address), startsBefore);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const std::uint64_t at = std::uint64_t{address} + i;
-    while (candidates != spans_.end() && *candidates < earliestFor(at)) {
+    const auto at = static_cast<std::uint32_t>(address + i);
+    while (candidates != patchable_.cend() &&
+           candidates->address < earliestFor(at)) {
       ++candidates;
     }
     if (!putCovered(candidates, at, bytes[i])) {
-      additions_[static_cast<std::uint32_t>(at)] = bytes[i];
+      add(at, bytes[i]);
     }
   }
 }
 
-bool HexFile::putCovered(std::vector<Span>::const_iterator candidates,
-                         std::uint64_t address, std::uint8_t value) {
+bool HexFile::putCovered(std::vector<Patchable>::const_iterator candidates,
+                         std::uint32_t address, std::uint8_t value) {
   bool covered = false;
-  for (auto span = candidates; span != spans_.end() && span->address <= address;
-       ++span) {
-    Line& line = lines_[span->line];
-    if (address < span->address + line.bytes[0]) {
-      line.bytes[4 + (address - span->address)] = value;
-      line.changed = true;
+  for (auto record = candidates;
+       record != patchable_.cend() && record->address <= address; ++record) {
+    if (address < record->address + record->length) {
+      putInto(*record, address, value);
       covered = true;
     }
   }
   return covered;
 }
 
-std::string_view HexFile::lineEnd(const Line& line) const {
-  return std::string_view(content_).substr(line.begin + line.length,
-                                           line.endLength);
+// The byte's two digits and the checksum's are rewritten where they
+// stand: the checksum changes by what the byte does, the other way. The
+// record's letter case is read when it is written: digits written in it
+// keep it, so a record put into again is read as it was at first.
+void HexFile::putInto(const Patchable& record, std::uint32_t address,
+                      std::uint8_t value) {
+  char* const text = &content_[record.at];
+  const std::size_t digitCount = 2 * (std::size_t{record.length} + kFrameBytes);
+  LetterCase letterCase = letterCaseOf(std::string_view(text + 1, digitCount));
+  if (letterCase == LetterCase::kNone) {
+    letterCase = letterCase_;
+  }
+  const bool lowercase = letterCase == LetterCase::kLower;
+  char* const digits =
+      text + kFirstDataDigit + 2 * std::size_t{address - record.address};
+  char* const checksum =
+      text + kFirstDataDigit + 2 * std::size_t{record.length};
+  const DigitTable& table = digitTable();
+  const std::uint8_t old = byteAt(table, digits);
+  const std::uint8_t sum = byteAt(table, checksum);
+  putHexByte(digits, value, lowercase);
+  putHexByte(checksum, static_cast<std::uint8_t>(sum + old - value), lowercase);
 }
 
-void HexFile::renderLine(const Line& line, std::string& out) const {
-  const std::string_view text =
-      std::string_view(content_).substr(line.begin, line.length);
-  if (!line.changed) {
-    out.append(text).append(lineEnd(line));
-    return;
+void HexFile::add(std::uint32_t address, std::uint8_t value) {
+  if (added_.empty()) {
+    additions_.assign(kAddressSpace, 0);
+    added_.assign(kAddressSpace, false);
   }
-  std::string record(text);
-  const bool lowercase = isLowercase(text, lowercase_);
-  const std::size_t last = line.bytes.size() - 1;
-  for (std::size_t i = 4; i < last; ++i) {
-    putHexByte(&record[1 + 2 * i], line.bytes[i], lowercase);
-  }
-  putHexByte(&record[1 + 2 * last], checksumOf(line.bytes.data(), last),
-             lowercase);
-  out.append(record).append(lineEnd(line));
+  additions_[address] = value;
+  added_[address] = true;
 }
 
-void HexFile::renderAdditions(std::string& out) const {
-  if (additions_.empty()) {
+std::string HexFile::render() const& {
+  const std::string inserted = insertion();
+  const std::size_t at = insertionPoint();
+  std::string out;
+  out.reserve(content_.size() + inserted.size());
+  out.append(content_, 0, at).append(inserted).append(content_, at);
+  return out;
+}
+
+std::string HexFile::render() && {
+  const std::string inserted = insertion();
+  const std::size_t at = insertionPoint();
+  std::string out = std::move(content_);
+  out.insert(at, inserted);
+  HexFile emptied;
+  emptied.lineEnd_ = std::move(lineEnd_);
+  *this = std::move(emptied);
+  return out;
+}
+
+// New records go in before the end-of-file record, which stays where it
+// was with whatever follows it; a file without one gets one at its end.
+std::size_t HexFile::insertionPoint() const {
+  return hasEndOfFile_ ? endOfFile_ : content_.size();
+}
+
+std::string HexFile::insertion() const {
+  std::string text;
+  // A last line without its line end gets one before anything follows it.
+  if (!hasEndOfFile_ && !content_.empty() && content_.back() != '\n') {
+    text.append(lineEnd_);
+  }
+  appendAdditions(text);
+  if (!hasEndOfFile_) {
+    appendRecord(text, kEndOfFile, 0, nullptr, 0);
+  }
+  return text;
+}
+
+void HexFile::appendAdditions(std::string& out) const {
+  if (added_.empty()) {
     return;
   }
   const std::uint8_t zero[2] = {0, 0};
   if (segmentBase_ != 0) {
-    out.append(recordText(kSegmentBase, 0, zero, 2, lowercase_))
-        .append(lineEnd_);
+    appendRecord(out, kSegmentBase, 0, zero, 2);
   }
   if (linearBase_ != 0) {
-    out.append(recordText(kLinearBase, 0, zero, 2, lowercase_))
-        .append(lineEnd_);
+    appendRecord(out, kLinearBase, 0, zero, 2);
   }
-  auto it = additions_.begin();
-  while (it != additions_.end()) {
-    const std::uint32_t start = it->first;
-    std::vector<std::uint8_t> run;
-    while (it != additions_.end() && it->first == start + run.size() &&
-           run.size() < kMaxNewRecordBytes) {
-      run.push_back(it->second);
-      ++it;
+  std::size_t address = 0;
+  while (address < kAddressSpace) {
+    std::size_t count = 0;
+    while (count < kMaxNewRecordBytes && address + count < kAddressSpace &&
+           added_[address + count]) {
+      ++count;
     }
-    out.append(recordText(kData, static_cast<std::uint16_t>(start), run.data(),
-                          run.size(), lowercase_))
-        .append(lineEnd_);
+    if (count > 0) {
+      appendRecord(out, kData, static_cast<std::uint16_t>(address),
+                   &additions_[address], count);
+    }
+    address += std::max<std::size_t>(count, 1);
   }
 }
 
-std::string HexFile::render() const {
-  std::string out;
-  out.reserve(content_.size() + additions_.size() * 3 + 64);
-  for (std::size_t i = 0; i < endOfFile_; ++i) {
-    renderLine(lines_[i], out);
+// A whole record from its fields, in the file's letter case and line end.
+void HexFile::appendRecord(std::string& out, std::uint8_t type,
+                           std::uint16_t offset, const std::uint8_t* data,
+                           std::size_t count) const {
+  std::array<std::uint8_t, kMaxNewRecordBytes + kFrameBytes> bytes{
+      static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(offset >> 8),
+      static_cast<std::uint8_t>(offset & 0xFF), type};
+  std::copy(data, data + count, bytes.begin() + 4);
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < count + 4; ++i) {
+    sum += bytes[i];
   }
-  // A last line without its line end gets one before anything follows it.
-  if (endOfFile_ == lines_.size() && !lines_.empty() &&
-      lines_.back().endLength == 0) {
-    out.append(lineEnd_);
+  bytes[count + 4] = static_cast<std::uint8_t>(0x100u - (sum & 0xFFu));
+  const bool lowercase = letterCase_ == LetterCase::kLower;
+  char text[kMaxNewRecordText];
+  text[0] = ':';
+  for (std::size_t i = 0; i < count + kFrameBytes; ++i) {
+    putHexByte(&text[1 + 2 * i], bytes[i], lowercase);
   }
-  renderAdditions(out);
-  if (endOfFile_ == lines_.size()) {
-    const std::uint8_t none = 0;
-    out.append(recordText(kEndOfFile, 0, &none, 0, lowercase_))
-        .append(lineEnd_);
-  }
-  for (std::size_t i = endOfFile_; i < lines_.size(); ++i) {
-    renderLine(lines_[i], out);
-  }
-  return out;
+  out.append(text, 1 + 2 * (count + kFrameBytes)).append(lineEnd_);
 }
 
 }  // namespace quorvane

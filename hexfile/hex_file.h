@@ -1,12 +1,15 @@
-// The display's Intel HEX file as lines: read and checked whole, bytes put
-// at their addresses, and written back with every untouched line exactly
-// as it was read.
+// The display's Intel HEX file: read and checked whole, bytes put at their
+// addresses, and written back with every untouched line exactly as it was
+// read. The file's text is kept once, as read; bytes are put by rewriting
+// the digits of the records that cover them where they stand, so that
+// reading, putting and writing cost time in proportion to the file and
+// hardly any memory beside its text.
 #ifndef QUORVANE_HEXFILE_HEX_FILE_H_
 #define QUORVANE_HEXFILE_HEX_FILE_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,59 +36,74 @@ struct HexError {
 
 class HexFile {
  public:
+  // The highest address put() takes.
+  static constexpr std::uint32_t kHighestAddress = 0xFFFF;
+
   // Reads `content` whole. An empty content is a file with no line yet;
   // such a file, and one with no line end at all, gets `defaultLineEnd`.
   static std::variant<HexFile, HexError> parse(std::string content,
                                                std::string_view defaultLineEnd);
 
   // Puts `bytes` at `address` and on: into each data record that covers an
-  // address, and, where none does, into new records. Expects every address
-  // to lie in 0..0xFFFF.
+  // address, and, where none does, into new records. Throws
+  // std::out_of_range, the file unchanged, when a byte would lie beyond
+  // kHighestAddress.
   void put(std::uint32_t address, const std::vector<std::uint8_t>& bytes);
 
   // The file with the bytes put so far, ending in one end-of-file record.
-  [[nodiscard]] std::string render() const;
+  [[nodiscard]] std::string render() const&;
+  // The same without a copy of the file: its text is moved out and the new
+  // records go in where they belong, which needs no more memory when the
+  // text has room for them. The HexFile is left empty.
+  [[nodiscard]] std::string render() &&;
 
  private:
-  enum class Kind { kEmpty, kData, kOther, kEndOfFile };
-  struct Line {
-    std::size_t begin = 0;   // in content_, the ':' or the line end
-    std::size_t length = 0;  // without the line end
-    std::size_t endLength = 0;
-    Kind kind = Kind::kEmpty;
-    bool changed = false;
-    std::uint64_t address = 0;        // of the first data byte
-    std::vector<std::uint8_t> bytes;  // the whole record, checksum last
-  };
-  struct Span {  // the addresses a data record covers
-    std::uint64_t address;
-    std::size_t line;
-    bool operator<(const Span& other) const { return address < other.address; }
+  enum class LetterCase : std::uint8_t { kNone, kLower, kUpper };
+  // A data record that put() may change: one that starts at an address it
+  // reaches. Its digits stand in content_ from `at` on.
+  struct Patchable {
+    std::size_t at;
+    std::uint32_t address;
+    std::uint8_t length;
   };
 
   HexFile() = default;
-  [[nodiscard]] std::string_view lineEnd(const Line& line) const;
-  void renderLine(const Line& line, std::string& out) const;
-  void renderAdditions(std::string& out) const;
-  // The record's kind, its address, and what it tells of the whole file.
-  void noteRecord(Line& line, std::string_view text, bool& caseKnown);
-  void buildSpans();
+  static LetterCase letterCaseOf(std::string_view text);
+  std::optional<HexError> readLines();
+  // What the record at `at` in content_, checked and decoded into `bytes`,
+  // tells of the whole file.
+  void noteRecord(std::size_t at, std::string_view text,
+                  const std::uint8_t* bytes);
+  void noteData(std::size_t at, std::string_view text,
+                const std::uint8_t* bytes);
+  void sortPatchable();
   // Puts `value` into every record from `candidates` on that covers
   // `address`; false when none does.
-  bool putCovered(std::vector<Span>::const_iterator candidates,
-                  std::uint64_t address, std::uint8_t value);
+  bool putCovered(std::vector<Patchable>::const_iterator candidates,
+                  std::uint32_t address, std::uint8_t value);
+  void putInto(const Patchable& record, std::uint32_t address,
+               std::uint8_t value);
+  void add(std::uint32_t address, std::uint8_t value);
+  // What render() inserts into the file's text, and where.
+  [[nodiscard]] std::string insertion() const;
+  [[nodiscard]] std::size_t insertionPoint() const;
+  void appendAdditions(std::string& out) const;
+  void appendRecord(std::string& out, std::uint8_t type, std::uint16_t offset,
+                    const std::uint8_t* data, std::size_t count) const;
 
   std::string content_;
-  std::vector<Line> lines_;
   std::string lineEnd_;
-  bool lowercase_ = false;
-  std::size_t endOfFile_ = 0;     // index in lines_, or lines_.size()
+  LetterCase letterCase_ = LetterCase::kNone;  // of the first data record
+  bool hasEndOfFile_ = false;
+  std::size_t endOfFile_ = 0;     // in content_, where its record starts
   std::uint32_t linearBase_ = 0;  // in force at the end-of-file record
   std::uint32_t segmentBase_ = 0;
-  std::vector<Span> spans_;  // by address
-  bool spansBuilt_ = false;
-  std::size_t longestRecord_ = 0;  // data bytes of the longest data record
-  std::map<std::uint32_t, std::uint8_t> additions_;
+  std::vector<Patchable> patchable_;  // by address once put() starts
+  bool sorted_ = false;
+  std::size_t longestRecord_ = 0;  // data bytes of the longest patchable
+  // Bytes no record covers, by address; empty until the first.
+  std::vector<std::uint8_t> additions_;
+  std::vector<bool> added_;
 };
 
 }  // namespace quorvane

@@ -26,7 +26,7 @@ HexFile parsed(const std::string& content, const char* lineEnd = "\n") {
 
 TEST(HexFileParse, RefusesEachKindOfInvalidLineWithItsNumber) {
   const struct {
-    const char* content;
+    std::string content;
     std::size_t line;
     HexProblem problem;
   } cases[] = {
@@ -48,7 +48,27 @@ TEST(HexFileParse, RefusesEachKindOfInvalidLineWithItsNumber) {
       {":00000006FA\n", 1, HexProblem::kUnknownType},
       {":0100000401FA\n", 1, HexProblem::kLengthForType},
       {":0100000100FE\n", 1, HexProblem::kLengthForType},
+      // Characters next to the digits' ranges, and none of ASCII.
+      {":0400000000112233/6\n", 1, HexProblem::kNotHexDigit},
+      {":0400000000112233:6\n", 1, HexProblem::kNotHexDigit},
+      {":0400000000112233@6\n", 1, HexProblem::kNotHexDigit},
+      {":0400000000112233G6\n", 1, HexProblem::kNotHexDigit},
+      {":0400000000112233`6\n", 1, HexProblem::kNotHexDigit},
+      {":0400000000112233g6\n", 1, HexProblem::kNotHexDigit},
+      {":04000000001122339\xC6\n", 1, HexProblem::kNotHexDigit},
+      {":040000000011223396\xFF\n", 1, HexProblem::kNotHexDigit},
+      // Longer than any record can be: looked at no further than its
+      // length byte says.
+      {":00" + std::string(600, '0') + "\n", 1, HexProblem::kLengthMismatch},
+      {":FF" + std::string(600, '0') + "\n", 1, HexProblem::kLengthMismatch},
+      {":" + std::string(601, '0') + "\n", 1, HexProblem::kOddDigitCount},
+      {":" + std::string(600, '0') + "G0\n", 1, HexProblem::kNotHexDigit},
+      // Just long enough for the longest record, or one byte more.
+      {":FF" + std::string(516, '0') + "02\n", 1, HexProblem::kBadChecksum},
+      {":FF" + std::string(518, '0') + "02\n", 1, HexProblem::kLengthMismatch},
+      {":FF" + std::string(517, '0') + "\n", 1, HexProblem::kOddDigitCount},
       {":00000001FF\n:040000000011223396\n", 2, HexProblem::kAfterEndOfFile},
+      {":00000001FF\n:0400000000112233G6\n", 2, HexProblem::kNotHexDigit},
       {":00000001FF\n\n:00000001FF", 3, HexProblem::kAfterEndOfFile},
   };
   for (const auto& c : cases) {
@@ -73,7 +93,9 @@ TEST(HexFileRender, GivesBackAFileWithItsEndRecordByteForByte) {
       ":00000001FF\n",
   };
   for (const char* content : files) {
-    EXPECT_EQ(parsed(content).render(), content);
+    HexFile file = parsed(content);
+    EXPECT_EQ(file.render(), content);
+    EXPECT_EQ(std::move(file).render(), content);
   }
 }
 
@@ -91,7 +113,9 @@ TEST(HexFileRender, AddsTheMissingEndRecordInTheFilesCaseAndLineEnd) {
       {":040000000011223396", "\r\n", ":040000000011223396\r\n:00000001FF\r\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(parsed(c.content, c.lineEnd).render(), c.rendered) << c.content;
+    HexFile file = parsed(c.content, c.lineEnd);
+    EXPECT_EQ(file.render(), c.rendered) << c.content;
+    EXPECT_EQ(std::move(file).render(), c.rendered) << c.content;
   }
 }
 
@@ -172,7 +196,164 @@ TEST(HexFilePut, ChangesCoveringRecordsAndAddsRecordsForTheRest) {
       file.put(put.address, put.bytes);
     }
     EXPECT_EQ(file.render(), c.rendered) << c.name;
+    EXPECT_EQ(std::move(file).render(), c.rendered) << c.name;
   }
+}
+
+// A data record of the 255 bytes 00 to FE at address 0, its last byte and
+// checksum as given: the longest record there can be.
+std::string longestRecord(const char* lastByteAndChecksum) {
+  const char* digits = "0123456789ABCDEF";
+  std::string text = ":FF000000";
+  for (int i = 0; i < 254; ++i) {
+    text.push_back(digits[i >> 4]);
+    text.push_back(digits[i & 0xF]);
+  }
+  return text + lastByteAndChecksum + "\n";
+}
+
+TEST(HexFilePut, FindsEveryRecordThatCoversAByteWhereverItLies) {
+  const struct {
+    const char* name;
+    std::string content;
+    std::vector<Put> puts;
+    std::string rendered;
+  } cases[] = {
+      {"records out of address order",
+       ":0400100001020304E2\n:0400000005060708E2\n:00000001FF\n",
+       {{0x0012, {0xEE}}, {0x0002, {0xDD}}},
+       ":040010000102EE04F7\n:040000000506DD080C\n:00000001FF\n"},
+      {"the last byte of a record longer than sixteen",
+       ":20000000000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D"
+       "1E1FF0\n:00000001FF\n",
+       {{0x001F, {0x99}}},
+       ":20000000000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D"
+       "1E9976\n:00000001FF\n"},
+      {"the last byte of the longest record there can be",
+       longestRecord("FE80") + ":00000001FF\n",
+       {{0x00FE, {0xAB}}},
+       longestRecord("ABD3") + ":00000001FF\n"},
+      {"a record from below 0x10000 to beyond it",
+       ":10FFF80000000000000000000000000000000000F9\n:00000001FF\n",
+       {{0xFFFF, {0x77}}},
+       ":10FFF8000000000000000077000000000000000082\n:00000001FF\n"},
+      {"a segment base that leaves a record below 0x10000",
+       ":020000020FFFEE\n:0400080001020304EA\n:00000001FF\n",
+       {{0xFFFA, {0x5A}}},
+       ":020000020FFFEE\n:0400080001025A0493\n:00000001FF\n"},
+      {"a linear base that takes a record beyond 0xFFFF",
+       ":020000040001F9\n:0400000001020304F2\n:020000040000FA\n"
+       ":00000001FF\n",
+       {{0x0000, {0x55}}},
+       ":020000040001F9\n:0400000001020304F2\n:020000040000FA\n"
+       ":0100000055AA\n:00000001FF\n"},
+      {"bases that add up past 32 bits wrap to no low address",
+       ":02000004FFFFFC\n:020000021000EC\n:0400000001020304F2\n"
+       ":00000001FF\n",
+       {{0x0000, {0x55}}},
+       ":02000004FFFFFC\n:020000021000EC\n:0400000001020304F2\n"
+       ":020000020000FC\n:020000040000FA\n:0100000055AA\n:00000001FF\n"},
+      {"a record of no bytes covers nothing",
+       ":0000000000\n:00000001FF\n",
+       {{0x0000, {0x55}}},
+       ":0000000000\n:0100000055AA\n:00000001FF\n"},
+      {"the same byte again and again: the checksum follows each",
+       ":040000001122334452\n:00000001FF\n",
+       {{0x0001, {0x55}}, {0x0001, {0x22}}, {0x0001, {0x99}}},
+       ":0400000011993344DB\n:00000001FF\n"},
+      {"a new record at the top of the addresses",
+       ":00000001FF\n",
+       {{0xFFF8, {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7}}},
+       ":08FFF800A0A1A2A3A4A5A6A7E5\n:00000001FF\n"},
+      {"no bytes change nothing",
+       ":040000001122334452\n",
+       {{0x0000, {}}},
+       ":040000001122334452\n:00000001FF\n"},
+  };
+  for (const auto& c : cases) {
+    HexFile file = parsed(c.content);
+    for (const Put& put : c.puts) {
+      file.put(put.address, put.bytes);
+    }
+    EXPECT_EQ(file.render(), c.rendered) << c.name;
+  }
+}
+
+// Only the digits of the bytes put and of the checksum are written, in the
+// record's own letter case; a record without letters takes the file's,
+// which is that of its first data record with letters.
+TEST(HexFilePut, WritesDigitsInTheRecordsLetterCaseOrElseTheFiles) {
+  const struct {
+    const char* name;
+    const char* content;
+    std::vector<Put> puts;
+    const char* rendered;
+  } cases[] = {
+      {"a record without letters in a lowercase file",
+       ":04000000aa112233ec\n:040004001111113095\n:00000001FF\n",
+       {{0x0005, {0xAB}}},
+       ":04000000aa112233ec\n:0400040011ab1130fb\n:00000001FF\n"},
+      {"a record of both cases: the other digits stay as they are",
+       ":04000000aB112233EB\n:00000001FF\n",
+       {{0x0001, {0xCD}}},
+       ":04000000aBCD22332F\n:00000001FF\n"},
+      {"no data record with letters: uppercase, whatever other records have",
+       ":020000040000fa\n:040000001111113099\n:00000001ff\n",
+       {{0x0001, {0xAB}}, {0x0100, {0xCD}}},
+       ":020000040000fa\n:0400000011AB1130FF\n:01010000CD31\n"
+       ":00000001ff\n"},
+  };
+  for (const auto& c : cases) {
+    HexFile file = parsed(c.content);
+    for (const Put& put : c.puts) {
+      file.put(put.address, put.bytes);
+    }
+    EXPECT_EQ(file.render(), c.rendered) << c.name;
+  }
+}
+
+TEST(HexFilePut, RefusesABytePastTheHighestAddressAndChangesNothing) {
+  const Put cases[] = {
+      {0xFFFF, {0x01, 0x02}},
+      {0x10000, {0x01}},
+      {0xFFFFFFFF, {0x01}},
+      {0x0000, std::vector<std::uint8_t>(0x10001, 0x01)},
+  };
+  const char* content = ":040000001122334452\n:00000001FF\n";
+  for (const Put& put : cases) {
+    HexFile file = parsed(content);
+    EXPECT_THROW(file.put(put.address, put.bytes), std::out_of_range)
+        << put.address;
+    EXPECT_EQ(file.render(), content) << put.address;
+  }
+  HexFile file = parsed(content);
+  file.put(0xFFFF, {0x01});
+  EXPECT_EQ(file.render(), ":040000001122334452\n:01FFFF000100\n:00000001FF\n");
+}
+
+// What keeps a save of a big file from holding it twice in memory.
+TEST(HexFileRender, MovedOutTheTextKeepsItsBufferWhenItHasRoom) {
+  std::string content;
+  content.reserve(4096);
+  content = ":040000001122334452\n:00000001FF\n";
+  // Where the buffer lies, and no more: the moved-from string is not read.
+  const auto buffer = reinterpret_cast<std::uintptr_t>(content.data());
+  auto result = HexFile::parse(std::move(content), "\n");
+  ASSERT_TRUE(std::holds_alternative<HexFile>(result));
+  auto& file = std::get<HexFile>(result);
+  file.put(0x0001, {0x99});
+  file.put(0x0100, {0xCD});
+  const std::string rendered = std::move(file).render();
+  EXPECT_EQ(rendered, ":0400000011993344DB\n:01010000CD31\n:00000001FF\n");
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(rendered.data()), buffer);
+}
+
+TEST(HexFileRender, MovedOutTheFileIsLeftEmptyWithItsLineEnd) {
+  HexFile file = parsed(":040000001122334452\r\n:00000001FF\r\n");
+  file.put(0x0100, {0xCD});
+  static_cast<void>(std::move(file).render());
+  // NOLINTNEXTLINE(bugprone-use-after-move): what it is left as is defined.
+  EXPECT_EQ(file.render(), ":00000001FF\r\n");
 }
 
 }  // namespace

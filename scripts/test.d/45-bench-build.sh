@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The Release build with the benchmarks: builds them and checks, without
 # timing anything, that the tool and the floor write the whole-font batch's
-# expected output byte for byte.
+# expected output byte for byte, and that the tool's save into a hex file of
+# 64 KiB regions (1 MiB here; scripts/bench takes 16 and 200) puts the
+# characters where objcopy finds them and leaves every other line alone.
 set -euo pipefail
 cd "$(dirname "$0")/../.." || exit 1
 cmake --preset release
 cmake --build --preset release
 build-release/bench/quorvane_batch_bench --check
+build-release/bench/quorvane_hex_save_bench --check --sizes 1
