@@ -11,7 +11,7 @@
   const STORAGE_KEY = 'quorvane-dotmatrix';
   // A system font is drawn this many canvas pixels per grid cell before it is
   // sampled down, so each cell's coverage is a mean over many pixels.
-  const RENDER_SCALE = 16;
+  const RENDER_SCALE = 8;
 
   const $ = (id) => document.getElementById(id);
   const gridElement = $('grid');
@@ -311,29 +311,50 @@
     };
   }
 
-  function alphaOf(image, width, x0, y0) {
+  // The coverage of the grid-sized square at (x0, y0) on the stage, taken
+  // from the pixels read of `region`; none outside it.
+  function alphaOf(image, region, x0, y0) {
     const alpha = new Uint8ClampedArray(side * side);
-    for (let y = 0; y < side; y++) {
-      for (let x = 0; x < side; x++) alpha[y * side + x] = image[((y0 + y) * width + x0 + x) * 4 + 3];
+    for (let y = Math.max(y0, region.y); y < Math.min(y0 + side, region.y + region.height); y++) {
+      for (let x = Math.max(x0, region.x); x < Math.min(x0 + side, region.x + region.width); x++) {
+        alpha[(y - y0) * side + x - x0] = image[((y - region.y) * region.width + x - region.x) * 4 + 3];
+      }
     }
     return alpha;
   }
 
-  function inkBox(image, width) {
-    let left = width;
-    let top = width;
+  // The box of the inked pixels of `region`, in stage coordinates.
+  function inkBox(image, region) {
+    let left = region.width;
+    let top = region.height;
     let right = -1;
     let bottom = -1;
-    for (let y = 0; y < width; y++) {
-      for (let x = 0; x < width; x++) {
-        if (image[(y * width + x) * 4 + 3] === 0) continue;
-        left = Math.min(left, x);
-        right = Math.max(right, x);
-        top = Math.min(top, y);
-        bottom = Math.max(bottom, y);
+    for (let y = 0; y < region.height; y++) {
+      for (let x = 0; x < region.width; x++) {
+        if (image[(y * region.width + x) * 4 + 3] === 0) continue;
+        if (x < left) left = x;
+        if (x > right) right = x;
+        if (y < top) top = y;
+        bottom = y;
       }
     }
-    return right < 0 ? null : { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
+    if (right < 0) return null;
+    return { x: region.x + left, y: region.y + top, width: right - left + 1, height: bottom - top + 1 };
+  }
+
+  // Reading pixels back costs in proportion to their number, so only the
+  // part of the stage where the font says the glyph lies is read, widened
+  // by a margin for hinting and antialiasing.
+  const INK_MARGIN = RENDER_SCALE / 4;
+
+  function inkRegion(metrics, originX, baseline) {
+    const clamp = (value) => Math.min(stage.width, Math.max(0, value));
+    const left = clamp(Math.floor(originX - metrics.actualBoundingBoxLeft) - INK_MARGIN);
+    const right = clamp(Math.ceil(originX + metrics.actualBoundingBoxRight) + INK_MARGIN);
+    const top = clamp(Math.floor(baseline - metrics.actualBoundingBoxAscent) - INK_MARGIN);
+    const bottom = clamp(Math.ceil(baseline + metrics.actualBoundingBoxDescent) + INK_MARGIN);
+    if (right <= left || bottom <= top) return null;
+    return { x: left, y: top, width: right - left, height: bottom - top };
   }
 
   // A font whose line box at this size is no taller than the grid, and whose
@@ -352,19 +373,26 @@
     const metrics = stageContext.measureText(character);
     const ascent = Math.round(metrics.fontBoundingBoxAscent / RENDER_SCALE) * RENDER_SCALE;
     stageContext.fillText(character, side, side + ascent);
-    const image = stageContext.getImageData(0, 0, width, width).data;
-    const ink = inkBox(image, width);
+    const region = inkRegion(metrics, side, side + ascent);
+    if (!region) return pack.emptyGrid();
+    const image = stageContext.getImageData(region.x, region.y, region.width, region.height).data;
+    const ink = inkBox(image, region);
     if (!ink) return pack.emptyGrid();
 
     const lineBox = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
     const inside = (start, length) => start >= side && start + length <= 2 * side;
     if (lineBox <= side + RENDER_SCALE / 2 && inside(ink.x, ink.width) && inside(ink.y, ink.height)) {
-      return pack.sampleGrid(alphaOf(image, width, side, side), side, settings.threshold);
+      return pack.sampleGrid(alphaOf(image, region, side, side), side, settings.threshold);
     }
     const scale = Math.min(1, side / ink.width, side / ink.height);
     const snap = (offset) => Math.round(offset / RENDER_SCALE) * RENDER_SCALE;
     const w = ink.width * scale;
     const h = ink.height * scale;
+    // Unscaled, the ink is only moved by whole pixels: taken as it was read.
+    if (scale === 1) {
+      const alpha = alphaOf(image, region, ink.x - snap((side - w) / 2), ink.y - snap((side - h) / 2));
+      return pack.sampleGrid(alpha, side, settings.threshold);
+    }
     fittedContext.clearRect(0, 0, side, side);
     fittedContext.drawImage(
       stage,
@@ -378,7 +406,8 @@
       h,
     );
     const pixels = fittedContext.getImageData(0, 0, side, side).data;
-    return pack.sampleGrid(alphaOf(pixels, side, 0, 0), side, settings.threshold);
+    const whole = { x: 0, y: 0, width: side, height: side };
+    return pack.sampleGrid(alphaOf(pixels, whole, 0, 0), side, settings.threshold);
   }
 
   // ---- the glyph source: an opened bitmap font, or the fonts of the system ----
