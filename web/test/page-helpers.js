@@ -80,6 +80,37 @@ const fontNumbers = (page) =>
     return [...numbers.keys()].sort((a, b) => a - b).map((position) => numbers.get(position));
   });
 
+// Every tile of the hex file's sheet in order, as [number, picture] with
+// the picture read from the tile's canvas (the colour at each cell's
+// centre); the sheet shows the tiles near its view, so it is scrolled through.
+const sheetTiles = (page) =>
+  page.evaluate(async () => {
+    const view = document.getElementById('hex-sheet-view');
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    const picture = (canvas) => {
+      const cell = canvas.width / 8;
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      return Array.from({ length: 8 }, (_, row) =>
+        Array.from({ length: 8 }, (_, col) => {
+          const at = (Math.floor((row + 0.5) * cell) * canvas.width + Math.floor((col + 0.5) * cell)) * 4;
+          return pixels[at] > 200 ? '#' : '.';
+        }).join(''),
+      );
+    };
+    const tiles = new Map();
+    for (let top = 0; !view.hidden && view.clientHeight > 0; top += view.clientHeight) {
+      view.scrollTop = top;
+      await frame();
+      for (const tile of document.querySelectorAll('#hex-sheet [data-number]')) {
+        tiles.set(Number(tile.dataset.index), [Number(tile.dataset.number), picture(tile.querySelector('canvas'))]);
+      }
+      if (top + view.clientHeight >= view.scrollHeight) break;
+    }
+    view.scrollTop = 0;
+    await frame();
+    return [...tiles.keys()].sort((a, b) => a - b).map((index) => tiles.get(index));
+  });
+
 async function downloadFont(page) {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
   assert.equal(download.suggestedFilename(), 'font.txt');
@@ -124,6 +155,7 @@ module.exports = {
   pasteLine,
   addToFont,
   fontNumbers,
+  sheetTiles,
   downloadFont,
   toolRecords,
 };
