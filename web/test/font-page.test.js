@@ -126,15 +126,25 @@ test('a font too large or a file that is no font is refused and changes nothing'
       [scratchFile('broken.psf.gz', gzip.subarray(0, gzip.length / 2)), /不是可用的点阵字体文件/],
       [scratchFile('empty.bdf', ''), /不是可用的点阵字体文件/],
     ];
+    const inUse = '正在使用：字体文件 Lat15-VGA8.psf.gz（PSF1，8 × 8 点）';
+    assert.equal(await page.textContent('#font-in-use'), inUse);
     for (const [file, message] of refusals) {
       const status = await openFont(page, file);
       assert.match(status, message, file);
       assert.match(status, /仍在用 Lat15-VGA8\.psf\.gz/, file);
       assert.equal(await line(page), before, file);
+      // The file input and the line under it still name the font in use.
+      assert.equal(await page.$eval('#font-file', (input) => input.files[0].name), 'Lat15-VGA8.psf.gz', file);
+      assert.equal(await page.textContent('#font-in-use'), inUse, file);
     }
     assert.deepEqual(await fontNumbers(page), ['7']);
     // The font opened before is still the one in use.
     assert.equal(await typeCharacter(page, 'é'), hexLine(vga8Bytes('é')));
+    await page.click('#close-font');
+    assert.equal(await page.textContent('#font-in-use'), '正在使用：系统字体 黑体（无衬线）');
+    // A refused file with no font file open names the system font in use.
+    assert.match(await openFont(page, refusals[2][0]), /仍在用 黑体（无衬线）。$/);
+    assert.equal(await page.$eval('#font-file', (input) => input.files.length), 0);
   });
 });
 

@@ -191,6 +191,11 @@ test('the font list is edited, reordered and kept across a reload', TIMEOUT, asy
     }
     assert.deepEqual(await fontNumbers(page), ['10', '1', '2']);
 
+    // The first entry cannot go up, nor the last down: nothing changes.
+    await page.click('button[aria-label="字序号 10 上移"]');
+    await page.click('button[aria-label="字序号 2 下移"]');
+    assert.deepEqual(await fontNumbers(page), ['10', '1', '2']);
+
     await page.click('button[aria-label="字序号 1 上移"]');
     await page.click('button[aria-label="删除字序号 2"]');
     assert.deepEqual(await fontNumbers(page), ['1', '10']);
@@ -236,6 +241,11 @@ test('a downloaded font is turned by the tool into the right records', TIMEOUT, 
     await page.click('button[aria-label="字序号 1 上移"]');
 
     const font = await downloadFont(page);
+    // Both ways to use it are named, beside the button and after a download.
+    for (const text of [await page.textContent('#download-hint'), await page.textContent('#font-status')]) {
+      assert.ok(text.includes('quorvane < font.txt'), text);
+      assert.ok(text.includes('quorvane --hex display.hex < font.txt'), text);
+    }
     assert.equal(
       font,
       '1\n0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00\n' +
