@@ -946,10 +946,14 @@
 
   // Like the list, the sheet shows only the tiles in and near its view,
   // each at a place worked out from its index; tiles have a fixed size.
+  // A tile still in view after a scroll is kept as it is: only the tiles
+  // that come into view are drawn.
   const TILE_WIDTH = 56;
   const TILE_HEIGHT = 68;
   const TILE_GAP = 6;
-  const SHEET_OVERSCAN_ROWS = 3;
+  const SHEET_OVERSCAN_ROWS = 1;
+  let shownTiles = new Map(); // index -> tile, laid out in shownColumns
+  let shownColumns = 0;
 
   function sheetTile(character, index, columns) {
     const tile = document.createElement('button');
@@ -960,13 +964,46 @@
     tile.style.top = `${Math.floor(index / columns) * (TILE_HEIGHT + TILE_GAP)}px`;
     tile.title = `字序号 ${character.number}：放到点阵上`;
     tile.setAttribute('aria-label', tile.title);
-    const preview = document.createElement('canvas');
-    preview.width = preview.height = SIZE * 5;
-    drawPreview(preview, pack.unpack(character.bytes, options));
+    const dots = document.createElement('span');
+    dots.className = 'dots';
     const number = document.createElement('span');
     number.textContent = character.number;
-    tile.append(preview, number);
+    tile.append(dots, number);
     return tile;
+  }
+
+  // The glyphs of all the tiles shown are drawn into one canvas laid over
+  // them, each where its tile leaves room for it: a canvas per tile costs
+  // the browser far more to make and paint than the glyphs themselves.
+  const DOTS_LEFT = (TILE_WIDTH - SIZE * 5) / 2;
+  const DOTS_TOP = 4;
+  const DOT = 5;
+  // RGBA as one little-endian word, as a Uint32Array over the pixels reads it.
+  const DOT_LIT = 0xff3d4aff;
+  const DOT_DARK = 0xff231f1f;
+
+  function drawSheetDots(characters, first, end, columns) {
+    const canvas = $('hex-dots');
+    const pitch = TILE_HEIGHT + TILE_GAP;
+    const firstRow = Math.floor(first / columns);
+    const width = columns * (TILE_WIDTH + TILE_GAP);
+    const height = Math.max(1, Math.ceil((end - first) / columns) * pitch);
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    canvas.style.top = `${firstRow * pitch}px`;
+    const image = new ImageData(width, height);
+    const pixels = new Uint32Array(image.data.buffer);
+    for (let index = first; index < end; index++) {
+      const g = pack.unpack(characters[index].bytes, options);
+      const x0 = (index % columns) * (TILE_WIDTH + TILE_GAP) + DOTS_LEFT;
+      const y0 = (Math.floor(index / columns) - firstRow) * pitch + DOTS_TOP;
+      for (let y = 0; y < SIZE * DOT; y++) {
+        const row = g[Math.floor(y / DOT)];
+        const start = (y0 + y) * width + x0;
+        for (let x = 0; x < SIZE * DOT; x++) pixels[start + x] = row[Math.floor(x / DOT)] ? DOT_LIT : DOT_DARK;
+      }
+    }
+    canvas.getContext('2d').putImageData(image, 0, 0);
   }
 
   function showSheet() {
@@ -976,7 +1013,7 @@
     view.hidden = characters.length === 0;
     $('hex-add-all').disabled = characters.length === 0;
     if (characters.length === 0) {
-      board.replaceChildren();
+      board.replaceChildren($('hex-dots'));
       return;
     }
     const columns = Math.max(1, Math.floor((view.clientWidth + TILE_GAP) / (TILE_WIDTH + TILE_GAP)));
@@ -986,11 +1023,15 @@
     const firstRow = Math.max(0, Math.floor(view.scrollTop / pitch) - SHEET_OVERSCAN_ROWS);
     const visibleRows = Math.ceil((view.clientHeight || window.innerHeight) / pitch);
     const end = Math.min(characters.length, (firstRow + visibleRows + 2 * SHEET_OVERSCAN_ROWS) * columns);
-    const tiles = [];
+    const reusable = columns === shownColumns ? shownTiles : new Map();
+    const tiles = new Map();
     for (let index = firstRow * columns; index < end; index++) {
-      tiles.push(sheetTile(characters[index], index, columns));
+      tiles.set(index, reusable.get(index) || sheetTile(characters[index], index, columns));
     }
-    board.replaceChildren(...tiles);
+    board.replaceChildren($('hex-dots'), ...tiles.values());
+    drawSheetDots(characters, firstRow * columns, end, columns);
+    shownTiles = tiles;
+    shownColumns = columns;
   }
 
   function sheetSummary({ characters, incomplete, outside }, name) {
@@ -1016,6 +1057,7 @@
     }
     const found = hexFile.characterSheet(result.memory);
     sheet = { characters: found.characters, file };
+    shownTiles = new Map();
     showStatus('hex-status', '');
     $('hex-summary').textContent = sheetSummary(found, file.name);
     $('hex-sheet-view').scrollTop = 0;

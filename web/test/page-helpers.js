@@ -81,19 +81,26 @@ const fontNumbers = (page) =>
   });
 
 // Every tile of the hex file's sheet in order, as [number, picture] with
-// the picture read from the tile's canvas (the colour at each cell's
-// centre); the sheet shows the tiles near its view, so it is scrolled through.
+// the picture read where the tile shows it (the colour at each cell's
+// centre, on the canvas laid over the tiles); the sheet shows the tiles
+// near its view, so it is scrolled through.
 const sheetTiles = (page) =>
   page.evaluate(async () => {
     const view = document.getElementById('hex-sheet-view');
     const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-    const picture = (canvas) => {
-      const cell = canvas.width / 8;
+    const canvas = document.getElementById('hex-dots');
+    const picture = (dots) => {
+      const board = canvas.getBoundingClientRect();
+      const box = dots.getBoundingClientRect();
+      const scale = canvas.width / board.width;
+      const cell = box.width / 8;
       const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
       return Array.from({ length: 8 }, (_, row) =>
         Array.from({ length: 8 }, (_, col) => {
-          const at = (Math.floor((row + 0.5) * cell) * canvas.width + Math.floor((col + 0.5) * cell)) * 4;
-          return pixels[at] > 200 ? '#' : '.';
+          const x = Math.floor((box.left - board.left + (col + 0.5) * cell) * scale);
+          const y = Math.floor((box.top - board.top + (row + 0.5) * cell) * scale);
+          const at = (y * canvas.width + x) * 4;
+          return pixels[at] > 200 && pixels[at + 3] === 255 ? '#' : '.';
         }).join(''),
       );
     };
@@ -102,7 +109,7 @@ const sheetTiles = (page) =>
       view.scrollTop = top;
       await frame();
       for (const tile of document.querySelectorAll('#hex-sheet [data-number]')) {
-        tiles.set(Number(tile.dataset.index), [Number(tile.dataset.number), picture(tile.querySelector('canvas'))]);
+        tiles.set(Number(tile.dataset.index), [Number(tile.dataset.number), picture(tile.querySelector('.dots'))]);
       }
       if (top + view.clientHeight >= view.scrollHeight) break;
     }
