@@ -108,7 +108,9 @@ test('a large set shows its progress and, cancelled half-way, leaves the list as
       const progress = document.getElementById('batch-progress');
       window.progressSeen = [];
       new MutationObserver(() => {
-        window.progressSeen.push([progress.value, progress.max, document.getElementById('batch-count').textContent]);
+        const running = document.getElementById('batch-running');
+        const shown = running.checkVisibility() && progress.checkVisibility();
+        window.progressSeen.push([progress.value, progress.max, document.getElementById('batch-count').textContent, shown]);
         if (progress.value >= progress.max / 2) document.getElementById('batch-cancel').click();
       }).observe(progress, { attributes: true, attributeFilter: ['value'] });
     });
@@ -121,6 +123,9 @@ test('a large set shows its progress and, cancelled half-way, leaves the list as
     const [value, max, count] = shown[shown.length - 1];
     assert.ok(max === 5119 && value >= max / 2 && value < max, JSON.stringify(shown));
     assert.equal(count, `${value} / 5119`);
+    assert.ok(shown.every(([, , , visible]) => visible), 'the progress is on the screen while the set is made');
+    assert.equal(await page.isVisible('#batch-running'), false);
+    assert.equal(await page.isEnabled('#batch-add'), true);
     assert.deepEqual(await fontNumbers(page), ['2']);
     assert.equal(await page.textContent('#font-list li[data-number="2"] .bytes'), '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
     await page.reload();
