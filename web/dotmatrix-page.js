@@ -10,8 +10,11 @@
   const SIZE = pack.SIZE;
   const STORAGE_KEY = 'quorvane-dotmatrix';
   // A system font is drawn this many canvas pixels per grid cell before it is
-  // sampled down, so each cell's coverage is a mean over many pixels.
-  const RENDER_SCALE = 8;
+  // sampled down, so each cell's coverage is a mean over 16 antialiased
+  // pixels. Drawing a glyph costs with its size, and a whole set draws
+  // thousands: more pixels would slow sets without changing what 8 x 8
+  // cells show (a pixel font at its own size still lands exactly).
+  const RENDER_SCALE = 4;
 
   const $ = (id) => document.getElementById(id);
   const gridElement = $('grid');
@@ -263,14 +266,23 @@
     return `${bold ? 'bold ' : ''}${pixels}px ${family}, "${blankFamily}"`;
   }
 
-  // Returns has(character): whether the family list itself has it.
-  function presenceTest(family, bold) {
-    const [drawn, check] = [BLANK_DRAW, BLANK_CHECK].map((blankFamily) => {
+  // Returns has(character, width): whether the family list itself has the
+  // character, given its width as drawn (before the drawing blank) when it
+  // is already measured. Only a width equal to the blank's needs the second
+  // measure to tell: most characters cost one.
+  function presenceTest(family, bold, pixels) {
+    const [drawn, check, blankAlone] = [
+      fontCss(bold, pixels, family, BLANK_DRAW),
+      fontCss(bold, pixels, family, BLANK_CHECK),
+      fontCss(bold, pixels, `"${BLANK_DRAW}"`, BLANK_DRAW),
+    ].map((css) => {
       const context = document.createElement('canvas').getContext('2d');
-      context.font = fontCss(bold, 100, family, blankFamily);
+      context.font = css;
       return context;
     });
-    return (character) => drawn.measureText(character).width === check.measureText(character).width;
+    const blankWidth = blankAlone.measureText('A').width;
+    return (character, width = drawn.measureText(character).width) =>
+      width !== blankWidth || check.measureText(character).width === width;
   }
 
   function chosenSystemFont() {
@@ -287,8 +299,8 @@
   function chooseSystemFont() {
     const candidate = chosenSystemFont();
     if (candidate.family === systemFont.family) return true;
-    const has = presenceTest(candidate.family, false);
-    if (!Array.from(PROBE).some(has)) {
+    const has = presenceTest(candidate.family, false, 100);
+    if (!Array.from(PROBE).some((character) => has(character))) {
       showStatus(
         'render-status',
         `没有找到已安装的字体“${candidate.label}”，仍在用 ${systemFont.label}。`,
@@ -303,12 +315,18 @@
 
   function outlineSettings() {
     const bold = $('bold').checked;
-    const size = Number($('font-size').value);
+    const pixels = Number($('font-size').value) * RENDER_SCALE;
     return {
-      css: fontCss(bold, size * RENDER_SCALE, systemFont.family, BLANK_DRAW),
-      has: presenceTest(systemFont.family, bold),
+      css: fontCss(bold, pixels, systemFont.family, BLANK_DRAW),
+      has: presenceTest(systemFont.family, bold, pixels),
       threshold: Number($('threshold').value),
     };
+  }
+
+  // The character measured in the font it will be drawn in.
+  function measureOnStage(character, settings) {
+    stageContext.font = settings.css;
+    return stageContext.measureText(character);
   }
 
   // The coverage of the grid-sized square at (x0, y0) on the stage, taken
@@ -345,7 +363,7 @@
   // Reading pixels back costs in proportion to their number, so only the
   // part of the stage where the font says the glyph lies is read, widened
   // by a margin for hinting and antialiasing.
-  const INK_MARGIN = RENDER_SCALE / 4;
+  const INK_MARGIN = 2;
 
   function inkRegion(metrics, originX, baseline) {
     const clamp = (value) => Math.min(stage.width, Math.max(0, value));
@@ -363,14 +381,13 @@
   // then lands pixel for pixel on the cells. Anything else is fitted: the
   // ink alone, scaled down only when it would not fit, centred with its
   // edges on cell boundaries so that a one-dot stroke is not split in two.
-  function renderOutline(character, settings) {
+  function renderOutline(character, metrics, settings) {
     const width = stage.width;
     stageContext.clearRect(0, 0, width, width);
     stageContext.font = settings.css;
     stageContext.textAlign = 'left';
     stageContext.textBaseline = 'alphabetic';
     stageContext.fillStyle = '#000';
-    const metrics = stageContext.measureText(character);
     const ascent = Math.round(metrics.fontBoundingBoxAscent / RENDER_SCALE) * RENDER_SCALE;
     stageContext.fillText(character, side, side + ascent);
     const region = inkRegion(metrics, side, side + ascent);
@@ -420,7 +437,8 @@
     const settings = outlineSettings();
     return (codePoint) => {
       const character = String.fromCodePoint(codePoint);
-      return settings.has(character) ? renderOutline(character, settings) : null;
+      const metrics = measureOnStage(character, settings);
+      return settings.has(character, metrics.width) ? renderOutline(character, metrics, settings) : null;
     };
   }
 

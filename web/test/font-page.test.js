@@ -15,6 +15,7 @@ const {
   chooseOptions,
   pasteLine,
   addToFont,
+  clickBatchAdd,
   fontNumbers,
   downloadFont,
   toolRecords,
@@ -173,7 +174,7 @@ test('a whole range goes into the font list in one step and through the tool', T
     await openFont(page, VGA8);
     await page.fill('#batch-chars', 'U+0020-U+007E');
     await page.fill('#batch-first', '32');
-    await page.click('#batch-add');
+    await clickBatchAdd(page);
     assert.match(await page.textContent('#font-status'), /已加入 95 个字符，字序号 32 到 126/);
 
     // 65 kept its place and took the font's 'A'; 200 was left as it was.
@@ -200,7 +201,7 @@ test('a typed string is numbered in order and skips what the font lacks', TIMEOU
     await openFont(page, VGA8);
     await page.fill('#batch-chars', 'A中é');
     await page.fill('#batch-first', '5117');
-    await page.click('#batch-add');
+    await clickBatchAdd(page);
     assert.match(await page.textContent('#font-status'), /已加入 2 个字符.*U\+4E2D/);
     assert.deepEqual(await fontNumbers(page), ['5117', '5119']);
     assert.equal(
@@ -227,14 +228,14 @@ test('a set that would pass 5119, or is no set, is refused before anything is ad
     for (const [characters, first, message] of refusals) {
       await page.fill('#batch-chars', characters);
       await page.fill('#batch-first', first);
-      await page.click('#batch-add');
+      await clickBatchAdd(page);
       assert.match(await page.textContent('#font-status'), message, `${characters} from ${first}`);
       assert.deepEqual(await fontNumbers(page), ['5100'], `${characters} from ${first}`);
     }
     // The last number that fits is taken.
     await page.fill('#batch-chars', 'U+0020-U+007E');
     await page.fill('#batch-first', '5025');
-    await page.click('#batch-add');
+    await clickBatchAdd(page);
     assert.equal((await fontNumbers(page)).length, 95);
   });
 });

@@ -60,6 +60,13 @@ async function addToFont(page, number) {
   await page.click('#add');
 }
 
+// Clicks 全部加入字库 and waits until the set is in the list (it is made in
+// slices between frames) or was refused.
+async function clickBatchAdd(page) {
+  await page.click('#batch-add');
+  await page.waitForFunction(() => document.querySelector('#batch-running').hidden);
+}
+
 // The numbers of the whole font list in order, read as a person would:
 // the list shows the entries near its view, so it is scrolled through.
 const fontNumbers = (page) =>
@@ -161,6 +168,7 @@ module.exports = {
   chooseOptions,
   pasteLine,
   addToFont,
+  clickBatchAdd,
   fontNumbers,
   sheetTiles,
   downloadFont,

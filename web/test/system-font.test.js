@@ -5,7 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { closeBrowser } = require('./browser.js');
-const { withPage, line, pasteLine, addToFont, fontNumbers } = require('./page-helpers.js');
+const { withPage, line, pasteLine, addToFont, clickBatchAdd, fontNumbers } = require('./page-helpers.js');
 const { MISAKI_GOTHIC, cmapCodePoints } = require('./fonts.js');
 const { pixelFontPicture } = require('./truetype.js');
 
@@ -24,8 +24,7 @@ async function gridPicture(page) {
 async function addSet(page, characters, first) {
   await page.fill('#batch-chars', characters);
   await page.fill('#batch-first', String(first));
-  await page.click('#batch-add');
-  await page.waitForFunction(() => document.querySelector('#batch-running').hidden);
+  await clickBatchAdd(page);
   return page.textContent('#font-status');
 }
 
