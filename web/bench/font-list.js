@@ -1,10 +1,14 @@
 'use strict';
 // How long the page takes to add a whole set to the font list and show it,
 // in Debian's Chromium: the 95 printable ASCII characters from a console
-// font and from a system font, and thousands of kanji from Misaki Gothic
-// drawn into a BDF by otf2bdf, as a range and as a typed string. Each figure
-// is the median of a few runs (RUNS=5), measured in the page from the click
-// to the next painted frame; then how the full list scrolls and reloads.
+// font and from a system font; thousands of kanji from Misaki Gothic drawn
+// into a BDF by otf2bdf, as a range and as a typed string; the same range
+// from Misaki Gothic as a font of the system (5119 candidates, of which it
+// has 1783), and 5119 kanji typed as a string from the default 黑体 (with
+// fonts-wqy-microhei). Each figure is the median of a few runs (RUNS=5),
+// measured in the page from the click to the first frame painted after the
+// set is in the list (a set is made in slices between frames); then how
+// the full list scrolls and reloads.
 // Run by hand:
 //   cd web && node bench/font-list.js
 const fs = require('node:fs');
@@ -36,8 +40,16 @@ async function timeBatch(page, characters, first) {
     () =>
       new Promise((resolve) => {
         const start = performance.now();
+        const running = document.getElementById('batch-running');
+        const done = () => {
+          if (!running.hidden) {
+            requestAnimationFrame(done);
+            return;
+          }
+          requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
+        };
         document.getElementById('batch-add').click();
-        requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - start), 0));
+        done();
       }),
   );
 }
@@ -76,12 +88,15 @@ async function scrollFrames(page) {
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// font: a font file to open, or the label of a system font to choose.
 async function measure(label, font, characters, first, extra) {
   const times = [];
   let session;
   for (let run = 0; run < RUNS; run++) {
     session = await openPage();
-    if (font) {
+    if (font && !font.includes('/')) {
+      await session.page.selectOption('#font-family', { label: font });
+    } else if (font) {
       await session.page.setInputFiles('#font-file', font);
       await session.page.waitForFunction(
         () => document.querySelector('#font-file-status').textContent !== '',
@@ -123,6 +138,13 @@ async function measure(label, font, characters, first, extra) {
   await measure('printable ASCII rendered from a system font', null, 'U+0020-U+007E', 32);
   await measure('the range U+4E00-U+61FE from Misaki Gothic (BDF)', bdf, 'U+4E00-U+61FE', 1, afterAdding);
   await measure('5119 kanji typed as a string, Misaki Gothic (BDF)', bdf, kanji, 1, afterAdding);
+  await measure(
+    'the range U+4E00-U+61FE from Misaki Gothic as a system font',
+    '美咲ゴシック（8 点像素字体）',
+    'U+4E00-U+61FE',
+    1,
+  );
+  await measure('5119 kanji typed as a string, the default 黑体', null, kanji, 1);
   await closeBrowser();
   removeScratchDirectories();
 })();

@@ -15,6 +15,7 @@ const {
   chooseOptions,
   pasteLine,
   addToFont,
+  clickBatchAdd,
   fontNumbers,
   downloadFont,
   toolRecords,
@@ -126,15 +127,25 @@ test('a font too large or a file that is no font is refused and changes nothing'
       [scratchFile('broken.psf.gz', gzip.subarray(0, gzip.length / 2)), /不是可用的点阵字体文件/],
       [scratchFile('empty.bdf', ''), /不是可用的点阵字体文件/],
     ];
+    const inUse = '正在使用：字体文件 Lat15-VGA8.psf.gz（PSF1，8 × 8 点）';
+    assert.equal(await page.textContent('#font-in-use'), inUse);
     for (const [file, message] of refusals) {
       const status = await openFont(page, file);
       assert.match(status, message, file);
       assert.match(status, /仍在用 Lat15-VGA8\.psf\.gz/, file);
       assert.equal(await line(page), before, file);
+      // The file input and the line under it still name the font in use.
+      assert.equal(await page.$eval('#font-file', (input) => input.files[0].name), 'Lat15-VGA8.psf.gz', file);
+      assert.equal(await page.textContent('#font-in-use'), inUse, file);
     }
     assert.deepEqual(await fontNumbers(page), ['7']);
     // The font opened before is still the one in use.
     assert.equal(await typeCharacter(page, 'é'), hexLine(vga8Bytes('é')));
+    await page.click('#close-font');
+    assert.equal(await page.textContent('#font-in-use'), '正在使用：系统字体 黑体（无衬线）');
+    // A refused file with no font file open names the system font in use.
+    assert.match(await openFont(page, refusals[2][0]), /仍在用 黑体（无衬线）。$/);
+    assert.equal(await page.$eval('#font-file', (input) => input.files.length), 0);
   });
 });
 
@@ -163,7 +174,7 @@ test('a whole range goes into the font list in one step and through the tool', T
     await openFont(page, VGA8);
     await page.fill('#batch-chars', 'U+0020-U+007E');
     await page.fill('#batch-first', '32');
-    await page.click('#batch-add');
+    await clickBatchAdd(page);
     assert.match(await page.textContent('#font-status'), /已加入 95 个字符，字序号 32 到 126/);
 
     // 65 kept its place and took the font's 'A'; 200 was left as it was.
@@ -190,7 +201,7 @@ test('a typed string is numbered in order and skips what the font lacks', TIMEOU
     await openFont(page, VGA8);
     await page.fill('#batch-chars', 'A中é');
     await page.fill('#batch-first', '5117');
-    await page.click('#batch-add');
+    await clickBatchAdd(page);
     assert.match(await page.textContent('#font-status'), /已加入 2 个字符.*U\+4E2D/);
     assert.deepEqual(await fontNumbers(page), ['5117', '5119']);
     assert.equal(
@@ -217,14 +228,14 @@ test('a set that would pass 5119, or is no set, is refused before anything is ad
     for (const [characters, first, message] of refusals) {
       await page.fill('#batch-chars', characters);
       await page.fill('#batch-first', first);
-      await page.click('#batch-add');
+      await clickBatchAdd(page);
       assert.match(await page.textContent('#font-status'), message, `${characters} from ${first}`);
       assert.deepEqual(await fontNumbers(page), ['5100'], `${characters} from ${first}`);
     }
     // The last number that fits is taken.
     await page.fill('#batch-chars', 'U+0020-U+007E');
     await page.fill('#batch-first', '5025');
-    await page.click('#batch-add');
+    await clickBatchAdd(page);
     assert.equal((await fontNumbers(page)).length, 95);
   });
 });

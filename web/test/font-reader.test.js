@@ -82,6 +82,39 @@ test('a PSF 2 font narrower than 8 sits on the left columns, its UTF-8 table rea
   assert.equal(font.characterCount, 3);
 });
 
+test('a PSF 1 whose mode says only "has sequences" still has its Unicode table read', () => {
+  const bytes = Buffer.from(gunzipFont('Lat15-VGA8.psf.gz'));
+  const scratch = scratchDirectory();
+  const file = path.join(scratch, 'Lat15-VGA8.psf');
+  fs.writeFileSync(file, bytes);
+  assert.equal(bytes[2] & 0x04, 0, 'the font already says it has sequences');
+  bytes[2] = (bytes[2] & ~0x02) | 0x04;
+  const { font, error } = readFont(bytes);
+  assert.equal(error, undefined);
+  // Read as a table, not as ASCII positions: é and € are found where kbd
+  // lists them.
+  for (const character of ['A', 'é', '€']) {
+    const index = psfGlyphIndex(file, character.codePointAt(0));
+    assert.deepEqual(rowBytes(font, character), psf1GlyphBytes(bytes, index), character);
+  }
+});
+
+test('a PSF 2 whose header is longer than 32 bytes has its glyphs where the header size says', () => {
+  const bar = [0xf8, 0x20, 0x20, 0x20, 0x20, 0x20, 0xf8, 0x00];
+  const dot = [0x00, 0x00, 0x00, 0x18, 0x18, 0x00, 0x00, 0x00];
+  const table = [[Buffer.from('I')], [Buffer.from('·')]];
+  for (const headerSize of [32, 36, 64]) {
+    const { font, error } = readFont(psf2File({ width: 8, height: 8, glyphs: [bar, dot], table, headerSize }));
+    assert.equal(error, undefined, `header of ${headerSize}`);
+    assert.deepEqual(rowBytes(font, 'I'), bar, `header of ${headerSize}`);
+    assert.deepEqual(rowBytes(font, '·'), dot, `header of ${headerSize}`);
+  }
+  // A header size that leaves no room for the glyphs is no font.
+  const cut = psf2File({ width: 8, height: 8, glyphs: [bar, dot], table: null, headerSize: 40 });
+  cut.writeUInt32LE(60, 8);
+  assert.match(readFont(cut).error, /不是可用的点阵字体文件/);
+});
+
 test('a BDF font puts each glyph on its own box and the font baseline', () => {
   const { font, error } = readFont(Buffer.from(HAND_BDF));
   assert.equal(error, undefined);

@@ -1,7 +1,8 @@
 'use strict';
 // Real font files and what other tools read in them, for the font tests:
 // Debian's console fonts (console-setup-linux) with their glyph tables as
-// kbd's psfgettable lists them, Misaki Gothic (fonts-misaki) and a BDF
+// kbd's psfgettable lists them, Misaki Gothic (fonts-misaki) with its
+// character map as fontTools (python3-fonttools) reads it, and a BDF
 // written by hand.
 const fs = require('node:fs');
 const os = require('node:os');
@@ -39,6 +40,20 @@ function psfGlyphIndex(psfPath, codePoint) {
   throw new Error(`psfgettable lists no glyph for ${wanted} in ${psfPath}`);
 }
 
+// The code points from..to that a TrueType font's character map holds,
+// read by fontTools. Debian's python3 is named in full: a Python of its own
+// earlier on the PATH would not see Debian's fontTools.
+function cmapCodePoints(file, from, to) {
+  const script =
+    'import sys\nfrom fontTools.ttLib import TTFont\n' +
+    'cmap = TTFont(sys.argv[1]).getBestCmap()\n' +
+    'print(" ".join(str(c) for c in sorted(cmap) if int(sys.argv[2]) <= c <= int(sys.argv[3])))\n';
+  const output = execFileSync('/usr/bin/python3', ['-c', script, file, String(from), String(to)], {
+    encoding: 'utf8',
+  });
+  return output.trim().split(/\s+/).filter(Boolean).map(Number);
+}
+
 // The glyph's rows straight from a PSF 1 file: a 4-byte header, then one
 // byte a row.
 function psf1GlyphBytes(bytes, index) {
@@ -49,11 +64,13 @@ function psf1GlyphBytes(bytes, index) {
 // A PSF 2 file put together from the format's header fields: glyph rows of
 // ceil(width / 8) bytes each, then per glyph its characters in UTF-8 and
 // 0xFF (sequences after 0xFE).
-function psf2File({ width, height, glyphs, table }) {
+// A header longer than 32 bytes (headerSize) is padded with 0xEE bytes,
+// which read as glyph rows would show.
+function psf2File({ width, height, glyphs, table, headerSize = 32 }) {
   const rowBytes = Math.ceil(width / 8);
-  const header = Buffer.alloc(32);
-  [0x864ab572, 0, 32, table ? 1 : 0, glyphs.length, rowBytes * height, height, width].forEach((value, i) =>
-    header.writeUInt32LE(value, i * 4),
+  const header = Buffer.alloc(headerSize, 0xee);
+  [0x864ab572, 0, headerSize, table ? 1 : 0, glyphs.length, rowBytes * height, height, width].forEach(
+    (value, i) => header.writeUInt32LE(value, i * 4),
   );
   const parts = [header, ...glyphs.map((rows) => Buffer.from(rows))];
   if (table) {
@@ -149,6 +166,7 @@ module.exports = {
   psfGlyphIndex,
   psf1GlyphBytes,
   psf2File,
+  cmapCodePoints,
   HAND_BDF,
   HAND_BDF_GLYPHS,
 };

@@ -36,6 +36,29 @@ test('every grid round-trips under every option', () => {
   }
 });
 
+test('unpacking is the exact inverse of packing: every value at every position, every option', () => {
+  // The other seven bytes hold a fixed mixed line, so a fault that spills
+  // one byte's bits into another shows.
+  const base = [0x00, 0xff, 0x5a, 0xa5, 0x01, 0x80, 0x3c, 0xc3];
+  for (const scan of pack.OPTION_VALUES.scan) {
+    for (const bitOrder of pack.OPTION_VALUES.bitOrder) {
+      for (const polarity of pack.OPTION_VALUES.polarity) {
+        const options = { scan, bitOrder, polarity };
+        for (let k = 0; k < 8; k++) {
+          for (let value = 0; value < 256; value++) {
+            const bytes = base.slice();
+            bytes[k] = value;
+            const again = pack.pack(pack.unpack(bytes, options), options);
+            if (again.some((b, i) => b !== bytes[i])) {
+              assert.fail(`${describeOptions(options)}: ${bytes} came back as ${again}`);
+            }
+          }
+        }
+      }
+    }
+  }
+});
+
 test('unknown or missing options fall back to row, bit 7 first, lit is 1', () => {
   assert.deepEqual(pack.pack(GLYPHS.F, undefined), pack.pack(GLYPHS.F, ROW_MSB));
   assert.deepEqual(pack.normalizeOptions({ scan: 'diagonal', polarity: 'lit-zero' }), {

@@ -60,6 +60,13 @@ async function addToFont(page, number) {
   await page.click('#add');
 }
 
+// Clicks 全部加入字库 and waits until the set is in the list (it is made in
+// slices between frames) or was refused.
+async function clickBatchAdd(page) {
+  await page.click('#batch-add');
+  await page.waitForFunction(() => document.querySelector('#batch-running').hidden);
+}
+
 // The numbers of the whole font list in order, read as a person would:
 // the list shows the entries near its view, so it is scrolled through.
 const fontNumbers = (page) =>
@@ -78,6 +85,44 @@ const fontNumbers = (page) =>
     view.scrollTop = 0;
     await frame();
     return [...numbers.keys()].sort((a, b) => a - b).map((position) => numbers.get(position));
+  });
+
+// Every tile of the hex file's sheet in order, as [number, picture] with
+// the picture read where the tile shows it (the colour at each cell's
+// centre, on the canvas laid over the tiles); the sheet shows the tiles
+// near its view, so it is scrolled through.
+const sheetTiles = (page) =>
+  page.evaluate(async () => {
+    const view = document.getElementById('hex-sheet-view');
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    const canvas = document.getElementById('hex-dots');
+    const picture = (dots) => {
+      const board = canvas.getBoundingClientRect();
+      const box = dots.getBoundingClientRect();
+      const scale = canvas.width / board.width;
+      const cell = box.width / 8;
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      return Array.from({ length: 8 }, (_, row) =>
+        Array.from({ length: 8 }, (_, col) => {
+          const x = Math.floor((box.left - board.left + (col + 0.5) * cell) * scale);
+          const y = Math.floor((box.top - board.top + (row + 0.5) * cell) * scale);
+          const at = (y * canvas.width + x) * 4;
+          return pixels[at] > 200 && pixels[at + 3] === 255 ? '#' : '.';
+        }).join(''),
+      );
+    };
+    const tiles = new Map();
+    for (let top = 0; !view.hidden && view.clientHeight > 0; top += view.clientHeight) {
+      view.scrollTop = top;
+      await frame();
+      for (const tile of document.querySelectorAll('#hex-sheet [data-number]')) {
+        tiles.set(Number(tile.dataset.index), [Number(tile.dataset.number), picture(tile.querySelector('.dots'))]);
+      }
+      if (top + view.clientHeight >= view.scrollHeight) break;
+    }
+    view.scrollTop = 0;
+    await frame();
+    return [...tiles.keys()].sort((a, b) => a - b).map((index) => tiles.get(index));
   });
 
 async function downloadFont(page) {
@@ -123,7 +168,9 @@ module.exports = {
   chooseOptions,
   pasteLine,
   addToFont,
+  clickBatchAdd,
   fontNumbers,
+  sheetTiles,
   downloadFont,
   toolRecords,
 };

@@ -2,6 +2,9 @@
 // The page in a real browser, opened from its file path with no network.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
 const { closeBrowser } = require('./browser.js');
 const {
   assertEntriesApart,
@@ -191,6 +194,11 @@ test('the font list is edited, reordered and kept across a reload', TIMEOUT, asy
     }
     assert.deepEqual(await fontNumbers(page), ['10', '1', '2']);
 
+    // The first entry cannot go up, nor the last down: nothing changes.
+    await page.click('button[aria-label="字序号 10 上移"]');
+    await page.click('button[aria-label="字序号 2 下移"]');
+    assert.deepEqual(await fontNumbers(page), ['10', '1', '2']);
+
     await page.click('button[aria-label="字序号 1 上移"]');
     await page.click('button[aria-label="删除字序号 2"]');
     assert.deepEqual(await fontNumbers(page), ['1', '10']);
@@ -236,6 +244,11 @@ test('a downloaded font is turned by the tool into the right records', TIMEOUT, 
     await page.click('button[aria-label="字序号 1 上移"]');
 
     const font = await downloadFont(page);
+    // Both ways to use it are named, beside the button and after a download.
+    for (const text of [await page.textContent('#download-hint'), await page.textContent('#font-status')]) {
+      assert.ok(text.includes('quorvane < font.txt'), text);
+      assert.ok(text.includes('quorvane --hex display.hex < font.txt'), text);
+    }
     assert.equal(
       font,
       '1\n0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00\n' +
@@ -354,4 +367,62 @@ test('the page fits a 320 px wide screen', TIMEOUT, async () => {
     },
     { width: 320, height: 700 },
   );
+});
+
+// The families of the CJK fonts the Debian package recommends, as their
+// files name them.
+const RECOMMENDED_FAMILIES = {
+  'fonts-noto-cjk': 'Noto Sans CJK SC',
+  'fonts-wqy-microhei': 'WenQuanYi Micro Hei',
+  'fonts-wqy-zenhei': 'WenQuanYi Zen Hei',
+};
+
+function recommendedFonts() {
+  const cmake = fs.readFileSync(path.join(__dirname, '..', '..', 'packaging', 'linux_packages.cmake'), 'utf8');
+  const recommends = /set\(CPACK_DEBIAN_PACKAGE_RECOMMENDS\s+"([^"]*)"\)/.exec(cmake);
+  assert.ok(recommends, 'the package recommends nothing');
+  return recommends[1].split('|').map((name) => name.trim());
+}
+
+// The families fontconfig reads in the files an installed package holds.
+function installedFamilies(packageName) {
+  let files;
+  try {
+    files = execFileSync('dpkg', ['-L', packageName], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  } catch (error) {
+    return null;
+  }
+  return files
+    .split('\n')
+    .filter((file) => /\.tt[cf]$/.test(file))
+    .flatMap((file) => execFileSync('fc-query', ['-f', '%{family}\n', file], { encoding: 'utf8' }).split(/[,\n]/))
+    .filter(Boolean);
+}
+
+test("the page's Chinese is drawn with a CJK font the package recommends", TIMEOUT, async () => {
+  assert.deepEqual(recommendedFonts(), Object.keys(RECOMMENDED_FAMILIES));
+  await withPage(async (page) => {
+    const style = await page.$eval('body', (body) => getComputedStyle(body).fontFamily);
+    for (const family of Object.values(RECOMMENDED_FAMILIES)) {
+      assert.ok(style.includes(`"${family}"`), `${family} in ${style}`);
+    }
+    // Where one is installed, the heading's Chinese is drawn with it.
+    const installed = Object.entries(RECOMMENDED_FAMILIES).filter(([name, family]) => {
+      const families = installedFamilies(name);
+      if (families) assert.ok(families.includes(family), `${name} holds ${families}`);
+      return families;
+    });
+    if (installed.length === 0) return;
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('DOM.enable');
+    await cdp.send('CSS.enable');
+    const { root } = await cdp.send('DOM.getDocument');
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: 'h1' });
+    const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+    const used = fonts.map((font) => font.familyName);
+    assert.ok(
+      installed.some(([, family]) => used.includes(family)),
+      `the heading is drawn with ${used.join(', ')}`,
+    );
+  });
 });

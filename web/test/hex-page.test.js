@@ -1,0 +1,179 @@
+'use strict';
+// The display's hex file opened on the page: a file made by srec_cat,
+// patched by the built tool with a font the page downloaded, read back
+// into a sheet of glyphs under every 取模方式, and taken into the font list.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { closeBrowser } = require('./browser.js');
+const {
+  TOOL,
+  withPage,
+  line,
+  chooseOptions,
+  pasteLine,
+  addToFont,
+  fontNumbers,
+  sheetTiles,
+  downloadFont,
+} = require('./page-helpers.js');
+const { scratchDirectory, removeScratchDirectories } = require('./fonts.js');
+const { describeOptions } = require('./glyphs.js');
+
+const TIMEOUT = { timeout: 120_000 };
+test.after(closeBrowser);
+test.after(removeScratchDirectories);
+
+// The font is drawn and downloaded under this 取模方式, the least like the
+// default, so that a sheet decoded under the wrong one shows.
+const DRAWN_UNDER = { scan: 'column', bitOrder: 'lsb-first', polarity: 'lit-zero' };
+const CHARACTERS = [
+  [1, '0xFF,0x81,0xED,0xED,0xED,0xED,0xFD,0xFF'],
+  [9, '0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00'],
+  [10, '0x01,0x02,0x04,0x08,0x10,0x20,0x40,0x80'],
+  [123, '0xF0,0xF0,0xF0,0xF0,0x0F,0x0F,0x0F,0x0F'],
+  [5119, '0x3C,0x42,0x81,0x81,0xFF,0x81,0x81,0x00'],
+];
+const FONT = CHARACTERS.map(([number, bytes]) => `${number}\n${bytes}\n`).join('');
+
+const ALL_OPTIONS = ['row', 'column'].flatMap((scan) =>
+  ['msb-first', 'lsb-first'].flatMap((bitOrder) =>
+    ['lit-one', 'lit-zero'].map((polarity) => ({ scan, bitOrder, polarity })),
+  ),
+);
+
+// The picture a byte line stands for, straight from the meaning of each
+// option: byte k is row k (逐行) or column k (逐列), its first pixel bit 7
+// (顺向) or bit 0 (逆向), a lit pixel 1 (阴码) or 0 (阳码).
+function pictureOf(text, { scan, bitOrder, polarity }) {
+  const bytes = text.split(',').map((b) => parseInt(b, 16));
+  return Array.from({ length: 8 }, (_, row) =>
+    Array.from({ length: 8 }, (_, col) => {
+      const [k, p] = scan === 'row' ? [row, col] : [col, row];
+      const bit = (bytes[k] >> (bitOrder === 'msb-first' ? 7 - p : p)) & 1;
+      return bit === (polarity === 'lit-one' ? 1 : 0) ? '#' : '.';
+    }).join(''),
+  );
+}
+
+// A display file as srec_cat writes it, 16-byte records, holding data
+// only outside the character slots: the 56 bytes between numbers 9 and 10,
+// the 48 past number 5119, and 32 above 64 KiB behind a linear base.
+function displayFile(directory) {
+  const file = path.join(directory, 'display.hex');
+  execFileSync('srec_cat', [
+    '-generate', '0x48', '0x80', '-constant', '0x5A',
+    '-generate', '0xFFD0', '0x10000', '-constant', '0xA5',
+    '-generate', '0x10000', '0x10020', '-repeat-data', '1', '2', '3',
+    '-o', file, '-intel', '-output_block_size=16',
+  ]);
+  return file;
+}
+
+async function openHex(page, file) {
+  await page.evaluate(() => (document.querySelector('#hex-status').textContent = '…'));
+  await page.setInputFiles('#hex-file', file);
+  await page.waitForFunction(() => document.querySelector('#hex-status').textContent !== '…');
+  return page.textContent('#hex-status');
+}
+
+test('a display file patched by the tool opens as a sheet of exactly its glyphs, and goes back into the list', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  const file = displayFile(scratch);
+  await withPage(async (page) => {
+    await chooseOptions(page, DRAWN_UNDER);
+    for (const [number, bytes] of CHARACTERS) {
+      await pasteLine(page, bytes);
+      await addToFont(page, number);
+    }
+    const font = await downloadFont(page);
+    assert.equal(font, FONT);
+    execFileSync(TOOL, ['--hex', file], { input: font, env: { ...process.env, LC_ALL: 'C' } });
+    assert.match(fs.readFileSync(file, 'latin1'), /^:020000040001F9$/m, 'the linear base is kept');
+
+    page.once('dialog', (dialog) => dialog.accept());
+    await page.click('#clear-list');
+    assert.equal(await openHex(page, file), '');
+    assert.equal(
+      await page.textContent('#hex-summary'),
+      'display.hex：找到 5 个字符（字序号 1 到 5119 中字位上有数据的）。字位以外的 136 个字节不显示。',
+    );
+
+    for (const options of ALL_OPTIONS) {
+      await chooseOptions(page, options);
+      assert.deepEqual(
+        await sheetTiles(page),
+        CHARACTERS.map(([number, bytes]) => [number, pictureOf(bytes, options)]),
+        describeOptions(options),
+      );
+    }
+
+    // Back under the 取模方式 it was drawn in, the whole sheet into the list
+    // gives the same font file.
+    await chooseOptions(page, DRAWN_UNDER);
+    await page.click('#hex-add-all');
+    assert.match(await page.textContent('#hex-status'), /已把 5 个字符加入字库/);
+    assert.equal(await downloadFont(page), FONT);
+
+    // A tile puts its glyph on the grid and its number in 字序号.
+    await page.click('#hex-sheet [data-number="123"]');
+    assert.equal(await page.inputValue('#number'), '123');
+    assert.equal(await line(page), CHARACTERS[3][1]);
+  });
+});
+
+test('a hex file with a bad line is refused with its number, and the page keeps what it showed', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  const file = displayFile(scratch);
+  const lines = fs.readFileSync(file, 'latin1').split('\n');
+  lines[2] = lines[2].slice(0, -2) + (lines[2].endsWith('00') ? '01' : '00');
+  const bad = path.join(scratch, 'bad.hex');
+  fs.writeFileSync(bad, lines.join('\n'), 'latin1');
+  const good = path.join(scratch, 'good.hex');
+  fs.writeFileSync(good, `:08000800${'42'.repeat(8)}E0\n:00000001FF\n`, 'latin1');
+  await withPage(async (page) => {
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await addToFont(page, 7);
+    assert.equal(await openHex(page, good), '');
+    const summary = await page.textContent('#hex-summary');
+    assert.match(summary, /good\.hex：找到 1 个字符/);
+
+    const status = await openHex(page, bad);
+    assert.equal(status, '无法打开 bad.hex：hex 文件第 3 行：校验和错误。仍显示 good.hex。');
+    assert.equal(await page.textContent('#hex-summary'), summary);
+    assert.deepEqual(
+      (await sheetTiles(page)).map(([number]) => number),
+      [2],
+    );
+    assert.equal(await page.$eval('#hex-file', (input) => input.files[0].name), 'good.hex');
+    assert.deepEqual(await fontNumbers(page), ['7']);
+    assert.equal(await line(page), '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+  });
+});
+
+test('an entry already listed under a number is replaced by the sheet, in its place', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  const file = path.join(scratch, 'two.hex');
+  // Numbers 2 and 3, lowercase, CR LF, behind a segment base of 0.
+  fs.writeFileSync(
+    file,
+    ':020000020000fc\r\n:100008001111111111111111222222222222222250\r\n:00000001ff\r\n',
+    'latin1',
+  );
+  await withPage(async (page) => {
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await addToFont(page, 3);
+    await addToFont(page, 1);
+    await openHex(page, file);
+    await page.click('#hex-add-all');
+    assert.deepEqual(await fontNumbers(page), ['3', '1', '2']);
+    assert.equal(
+      await downloadFont(page),
+      '3\n0x22,0x22,0x22,0x22,0x22,0x22,0x22,0x22\n' +
+        '1\n0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08\n' +
+        '2\n0x11,0x11,0x11,0x11,0x11,0x11,0x11,0x11\n',
+    );
+  });
+});

@@ -1,0 +1,160 @@
+'use strict';
+// Fonts of the system on the page: a character the chosen font lacks is
+// never drawn from another font, a name no installed font answers to is
+// refused, and a large set is added in slices that can be cancelled.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { closeBrowser } = require('./browser.js');
+const { withPage, line, pasteLine, addToFont, clickBatchAdd, fontNumbers } = require('./page-helpers.js');
+const { MISAKI_GOTHIC, cmapCodePoints } = require('./fonts.js');
+const { pixelFontPicture } = require('./truetype.js');
+
+const TIMEOUT = { timeout: 120_000 };
+test.after(closeBrowser);
+
+const MISAKI = '美咲ゴシック（8 点像素字体）';
+const label = (codePoint) => 'U+' + codePoint.toString(16).toUpperCase().padStart(4, '0');
+
+async function gridPicture(page) {
+  return page.$$eval('#grid .grid-row', (rows) =>
+    rows.map((row) => Array.from(row.children, (c) => (c.classList.contains('lit') ? '#' : '.')).join('')),
+  );
+}
+
+async function addSet(page, characters, first) {
+  await page.fill('#batch-chars', characters);
+  await page.fill('#batch-first', String(first));
+  await clickBatchAdd(page);
+  return page.textContent('#font-status');
+}
+
+test('a character Misaki Gothic lacks is refused, alone or in a range, never drawn from another font', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await page.selectOption('#font-family', { label: MISAKI });
+    await page.fill('#char', '一');
+    const one = await line(page);
+    await page.fill('#char', '丂');
+    assert.match(await page.textContent('#render-status'), new RegExp(`字体 ${MISAKI} 里没有“丂”（U\\+4E02），点阵未改动`));
+    assert.equal(await line(page), one);
+
+    // Exactly the characters of the range that fontTools finds in the
+    // font's own character map are added; the others are named.
+    const [from, to] = [0x4e00, 0x4fff];
+    const held = cmapCodePoints(MISAKI_GOTHIC, from, to);
+    assert.ok(held.length > 100 && held.length < 512, `${held.length} characters`);
+    const lacking = [];
+    for (let code = from; code <= to; code++) if (!held.includes(code)) lacking.push(code);
+    const status = await addSet(page, `U+${from.toString(16)}-U+${to.toString(16)}`, 1);
+    assert.match(status, new RegExp(`已加入 ${held.length} 个字符`));
+    const named = `字体里没有 ${lacking.length} 个字符（${lacking.slice(0, 8).map(label).join('、')} 等）`;
+    assert.ok(status.includes(named), `${status} names ${named}`);
+    assert.deepEqual(
+      await fontNumbers(page),
+      held.map((code) => String(code - from + 1)),
+    );
+    // Each entry shows the character it came from, drawn as Misaki draws it.
+    const entry = page.locator('#font-list li[data-number="1"]');
+    assert.equal(await entry.locator('.character').textContent(), '一');
+    assert.equal(await entry.locator('.code-point').textContent(), 'U+4E00');
+    await page.click('button[aria-label="编辑字序号 1"]');
+    assert.deepEqual(await gridPicture(page), pixelFontPicture(MISAKI_GOTHIC, '一'));
+  });
+});
+
+test('a font name no installed font answers to is refused, and the font in use stays', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    assert.equal(await page.textContent('#font-in-use'), '正在使用：系统字体 黑体（无衬线）');
+    await page.selectOption('#font-family', { label: MISAKI });
+    assert.equal(await page.textContent('#font-in-use'), `正在使用：系统字体 ${MISAKI}`);
+
+    await page.fill('#font-name', 'Quorvane Made Up Sans');
+    assert.equal(
+      await page.textContent('#render-status'),
+      `没有找到已安装的字体“Quorvane Made Up Sans”，仍在用 ${MISAKI}。`,
+    );
+    assert.equal(await page.textContent('#font-in-use'), `正在使用：系统字体 ${MISAKI}`);
+    // Still Misaki: its 'A' pixel for pixel.
+    await page.fill('#char', 'A');
+    assert.deepEqual(await gridPicture(page), pixelFontPicture(MISAKI_GOTHIC, 'A'));
+
+    // A name an installed font answers to is taken; what it lacks is refused.
+    await page.fill('#font-name', 'DejaVu Sans');
+    assert.equal(await page.textContent('#font-in-use'), '正在使用：系统字体 DejaVu Sans');
+    assert.notDeepEqual(await gridPicture(page), pixelFontPicture(MISAKI_GOTHIC, 'A'));
+    const before = await line(page);
+    await page.fill('#char', '中');
+    assert.match(await page.textContent('#render-status'), /字体 DejaVu Sans 里没有“中”（U\+4E2D）/);
+    assert.equal(await line(page), before);
+    const status = await addSet(page, '中A', 1);
+    assert.match(status, /已加入 1 个字符.*没有 1 个字符（U\+4E2D）/);
+
+    // An empty name goes back to the font chosen in the list.
+    await page.fill('#font-name', '');
+    assert.equal(await page.textContent('#font-in-use'), `正在使用：系统字体 ${MISAKI}`);
+  });
+});
+
+test('a large set shows its progress and, cancelled half-way, leaves the list as it was', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await addToFont(page, 2);
+    await page.selectOption('#font-family', { label: MISAKI });
+    await page.fill('#batch-chars', 'U+4E00-U+61FE');
+    await page.fill('#batch-first', '1');
+    // Watches the progress from inside the page and cancels once half the
+    // set is done, the moment the page shows it.
+    await page.evaluate(() => {
+      const progress = document.getElementById('batch-progress');
+      window.progressSeen = [];
+      new MutationObserver(() => {
+        const running = document.getElementById('batch-running');
+        const shown = running.checkVisibility() && progress.checkVisibility();
+        window.progressSeen.push([progress.value, progress.max, document.getElementById('batch-count').textContent, shown]);
+        if (progress.value >= progress.max / 2) document.getElementById('batch-cancel').click();
+      }).observe(progress, { attributes: true, attributeFilter: ['value'] });
+    });
+    await page.click('#batch-add');
+    await page.waitForFunction(() => document.querySelector('#batch-running').hidden);
+    assert.equal(await page.textContent('#font-status'), '已取消：字库没有改动。');
+    const seen = await page.evaluate(() => window.progressSeen);
+    const shown = seen.filter(([value]) => value > 0);
+    assert.ok(shown.length >= 3, `progress shown ${shown.length} times`);
+    const [value, max, count] = shown[shown.length - 1];
+    assert.ok(max === 5119 && value >= max / 2 && value < max, JSON.stringify(shown));
+    assert.equal(count, `${value} / 5119`);
+    assert.ok(shown.every(([, , , visible]) => visible), 'the progress is on the screen while the set is made');
+    assert.equal(await page.isVisible('#batch-running'), false);
+    assert.equal(await page.isEnabled('#batch-add'), true);
+    assert.deepEqual(await fontNumbers(page), ['2']);
+    assert.equal(await page.textContent('#font-list li[data-number="2"] .bytes'), '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await page.reload();
+    assert.deepEqual(await fontNumbers(page), ['2']);
+  });
+});
+
+test('each entry shows the character it was drawn from, kept across a reload', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await page.selectOption('#font-family', { label: MISAKI });
+    await page.fill('#char', 'A');
+    await page.click('#shift-right'); // tweaked by hand, still an 'A'
+    await addToFont(page, 65);
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await addToFont(page, 66);
+    await page.fill('#char', 'B');
+    await page.click('#clear'); // cleared: no longer a 'B'
+    await addToFont(page, 67);
+    await page.reload();
+    const shown = await page.$$eval('#font-list li', (items) =>
+      items.map((item) => [
+        item.dataset.number,
+        item.querySelector('.character') && item.querySelector('.character').textContent,
+        item.querySelector('.code-point') && item.querySelector('.code-point').textContent,
+      ]),
+    );
+    assert.deepEqual(shown, [
+      ['65', 'A', 'U+0041'],
+      ['66', null, null],
+      ['67', null, null],
+    ]);
+  });
+});
