@@ -164,7 +164,9 @@ std::string HexFileSink::patchedFile() {
   for (const Block& block : pending_) {
     file.put(block.address, block.bytes);
   }
-  return file.render();
+  // Moved out: the new content takes the place of the text read, not a
+  // second copy of it beside it.
+  return std::move(file).render();
 }
 
 void HexFileSink::say(std::string text) {
