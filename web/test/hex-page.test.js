@@ -79,7 +79,9 @@ async function openHex(page, file) {
   return page.textContent('#hex-status');
 }
 
-test('a display file patched by the tool opens as a sheet of exactly its glyphs, and goes back into the list', TIMEOUT, async () => {
+const ROUND_TRIP = 'a display file patched by the tool opens as a sheet of exactly its glyphs, and goes back into the list';
+
+test(ROUND_TRIP, TIMEOUT, async () => {
   const scratch = scratchDirectory();
   const file = displayFile(scratch);
   await withPage(async (page) => {
@@ -98,7 +100,7 @@ test('a display file patched by the tool opens as a sheet of exactly its glyphs,
     assert.equal(await openHex(page, file), '');
     assert.equal(
       await page.textContent('#hex-summary'),
-      'display.hex：找到 5 个字符（字序号 1 到 5119 中字位上有数据的）。字位以外的 136 个字节不显示。',
+      'display.hex：找到 5 个字符（字序号 1 到 5119 中字位上有数据的）。' + '字位以外的 136 个字节不显示。',
     );
 
     for (const options of ALL_OPTIONS) {
