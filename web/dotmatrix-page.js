@@ -467,7 +467,8 @@
     const glyph = glyphSource()(codePoint);
     if (!glyph) {
       const label = pack.codePointLabel(codePoint);
-      showStatus('render-status', `字体 ${fontLabel()} 里没有“${character}”（${label}），点阵未改动。`, 'error');
+      const text = `字体 ${fontLabel()} 里没有“${character}”（${label}），点阵未改动。`;
+      showStatus('render-status', text, 'error');
       return;
     }
     showStatus('render-status', '');
@@ -930,11 +931,8 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 1000);
-    showStatus(
-      'font-status',
-      `已下载 ${entries.length} 个字符：运行 quorvane < font.txt 转换，或 quorvane --hex display.hex < font.txt 写入 hex 文件。`,
-      'ok',
-    );
+    const commands = '运行 quorvane < font.txt 转换，或 quorvane --hex display.hex < font.txt 写入 hex 文件';
+    showStatus('font-status', `已下载 ${entries.length} 个字符：${commands}。`, 'ok');
   }
 
   function wireFontList() {

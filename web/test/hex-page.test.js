@@ -79,7 +79,9 @@ async function openHex(page, file) {
   return page.textContent('#hex-status');
 }
 
-test('a display file patched by the tool opens as a sheet of exactly its glyphs, and goes back into the list', TIMEOUT, async () => {
+const ROUND_TRIP = 'a display file patched by the tool opens as a sheet of exactly its glyphs, and goes back into the list';
+
+test(ROUND_TRIP, TIMEOUT, async () => {
   const scratch = scratchDirectory();
   const file = displayFile(scratch);
   await withPage(async (page) => {
@@ -98,7 +100,7 @@ test('a display file patched by the tool opens as a sheet of exactly its glyphs,
     assert.equal(await openHex(page, file), '');
     assert.equal(
       await page.textContent('#hex-summary'),
-      'display.hex：找到 5 个字符（字序号 1 到 5119 中字位上有数据的）。字位以外的 136 个字节不显示。',
+      'display.hex：找到 5 个字符（字序号 1 到 5119 中字位上有数据的）。' + '字位以外的 136 个字节不显示。',
     );
 
     for (const options of ALL_OPTIONS) {
@@ -169,11 +171,30 @@ test('an entry already listed under a number is replaced by the sheet, in its pl
     await openHex(page, file);
     await page.click('#hex-add-all');
     assert.deepEqual(await fontNumbers(page), ['3', '1', '2']);
-    assert.equal(
-      await downloadFont(page),
+    const expected =
       '3\n0x22,0x22,0x22,0x22,0x22,0x22,0x22,0x22\n' +
-        '1\n0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08\n' +
-        '2\n0x11,0x11,0x11,0x11,0x11,0x11,0x11,0x11\n',
+      '1\n0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08\n' +
+      '2\n0x11,0x11,0x11,0x11,0x11,0x11,0x11,0x11\n';
+    assert.equal(await downloadFont(page), expected);
+    // The list is kept in the browser as any other.
+    await page.reload();
+    assert.equal(await downloadFont(page), expected);
+  });
+});
+
+test('a slot holding only some of its bytes shows the others as erased memory, and says so', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  const file = path.join(scratch, 'partial.hex');
+  // Three bytes of number 4 (0x18..0x1F), from its third byte on.
+  fs.writeFileSync(file, ':03001A00817E8163\n:00000001FF\n', 'latin1');
+  await withPage(async (page) => {
+    await openHex(page, file);
+    assert.equal(
+      await page.textContent('#hex-summary'),
+      'partial.hex：找到 1 个字符（字序号 1 到 5119 中字位上有数据的）。' +
+        '其中 1 个字符的 8 个字节不全，缺的字节按 0xFF 显示。',
     );
+    await page.click('#hex-sheet [data-number="4"]');
+    assert.equal(await line(page), '0xFF,0xFF,0x81,0x7E,0x81,0xFF,0xFF,0xFF');
   });
 });
