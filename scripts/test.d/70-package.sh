@@ -100,6 +100,10 @@ diff "$work/deb_files" "$work/tarball_files" || fail "the tarball holds other fi
 dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>= ' ||
   fail "the .deb does not depend on the C library: $(dpkg-deb -f "$deb" Depends)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the .deb's version is not $version"
+# The page's own Chinese needs a CJK font on a fresh desktop.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei" ] ||
+  fail "the .deb recommends: $recommends"
 
 installed="$work/root"
 dpkg-deb -x "$deb" "$installed"
