@@ -4,7 +4,9 @@
 // The lock is FILE.lock, created only when it does not exist and held
 // open, with nobody else allowed to delete it, for as long as it exists: it
 // is where the new content is written, and it is renamed over FILE through
-// that same handle, or deleted through it when the save fails. Windows
+// that same handle, or deleted through it when the save fails. Others may
+// read and write it, since once renamed it is FILE, which the next writer
+// reads while the handle is being closed. Windows
 // closes every handle of a process however the process ends, so a lock
 // that can be deleted has lost its writer: the next run deletes it and
 // takes over, while deleting a live one fails with a sharing violation.
@@ -36,6 +38,9 @@ constexpr auto kLockWait = std::chrono::seconds(5);
 // writer marking it and closing it, with the error an unwritable folder
 // gives as well: worth a few tries only.
 constexpr auto kDeletePendingWait = std::chrono::milliseconds(200);
+// The writer before may not yet have closed its handle on the file it has
+// just put in place, which keeps the file from being replaced meanwhile.
+constexpr auto kReplaceWait = std::chrono::seconds(1);
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
 // Room for the records a save inserts into the file read, so that its
 // content is not moved and copied as it grows.
@@ -123,8 +128,9 @@ Handle openExisting(const std::wstring& path, DWORD access) {
 
 // The lock, opened so that nobody else may delete it while it is open.
 HANDLE createLock(const std::wstring& path) {
-  return CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return CreateFileW(path.c_str(), GENERIC_WRITE | DELETE,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 bool alreadyExists(DWORD error) {
@@ -215,7 +221,7 @@ bool setAttributes(HANDLE file, DWORD attributes) {
          FALSE;
 }
 
-bool renameOver(HANDLE file, const std::wstring& target) {
+bool renameOnce(HANDLE file, const std::wstring& target) {
   const std::size_t nameBytes = target.size() * sizeof(wchar_t);
   std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
   FILE_RENAME_INFO info{};
@@ -227,6 +233,20 @@ bool renameOver(HANDLE file, const std::wstring& target) {
               target.data(), nameBytes);
   return SetFileInformationByHandle(file, FileRenameInfo, buffer.data(),
                                     static_cast<DWORD>(buffer.size())) != FALSE;
+}
+
+bool renameOver(HANDLE file, const std::wstring& target) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!renameOnce(file, target)) {
+    const DWORD error = GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+        std::chrono::steady_clock::now() - start >= kReplaceWait) {
+      SetLastError(error);
+      return false;
+    }
+    std::this_thread::sleep_for(kLockRetry);
+  }
+  return true;
 }
 
 class Win32HexStore : public HexStore {
