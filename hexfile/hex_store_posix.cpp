@@ -16,6 +16,7 @@
 #include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,10 +41,10 @@ namespace {
 // any save takes, short enough that the user soon hears of it.
 constexpr auto kLockWait = std::chrono::seconds(5);
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
-// How long a lock file must stay unheld to be taken for one left behind:
-// its creator holds it a moment after creating it, and a writer that just
-// looked at it lets go of it at once.
-constexpr auto kStaleConfirm = std::chrono::milliseconds(20);
+// How long ago an unheld lock file must have been changed to be taken for
+// one left behind (whole seconds: a file's time is compared with the
+// clock's).
+constexpr auto kStaleAge = std::chrono::seconds(2);
 // As many links as the system itself follows.
 constexpr int kMaxLinks = 40;
 // Room the hex file code has to add records without moving the content.
@@ -515,23 +516,18 @@ class PosixHexStore : public HexStore {
   }
 
   Found judgeLock(int fd) const {
-    // Unheld twice, a little apart: not a lock its creator is about to
-    // take hold of.
-    for (int look = 0; look < 2; ++look) {
-      if (look > 0) {
-        ::flock(fd, LOCK_UN);
-        std::this_thread::sleep_for(kStaleConfirm);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      if (error == EWOULDBLOCK || error == EINTR) {
+        return Found::kHeld;
       }
-      if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error == EWOULDBLOCK || error == EINTR) {
-          return Found::kHeld;
-        }
-        failWithError(error);
-      }
-      if (!namesFile(lockPath_, fd)) {
-        return Found::kGone;
-      }
+      failWithError(error);
+    }
+    if (!namesFile(lockPath_, fd)) {
+      return Found::kGone;
+    }
+    if (!leftLongAgo(fd)) {
+      return Found::kHeld;
     }
     // Held here, and the path names it: no one else can remove or replace
     // it now.
@@ -539,6 +535,21 @@ class PosixHexStore : public HexStore {
       failWithError(errno);
     }
     return Found::kStaleRemoved;
+  }
+
+  // An unheld lock file is one left behind only when it was last changed
+  // a while ago: its creator holds it a moment after creating it, and
+  // until then it looks just as unheld. A time far ahead of the clock
+  // (another machine's, on a network file system) cannot tell, so it is
+  // taken for old.
+  static bool leftLongAgo(int fd) {
+    struct stat status {};
+    struct timespec now {};
+    if (::fstat(fd, &status) != 0 || ::clock_gettime(CLOCK_REALTIME, &now) != 0) {
+      return false;
+    }
+    const auto age = now.tv_sec - status.st_ctim.tv_sec;
+    return age >= kStaleAge.count() || age <= -kStaleAge.count();
   }
 
   // Removes nothing: ends the flock and puts the signal handlers back.

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # A whole font from a file into the display's hex file: input of over
 # 200 KB, read in several pieces of which none has to be waited for, is
-# saved once, when it ends, and every character lands in its slot.
+# saved once, when it ends, and every character lands in its slot. With
+# --through-cat the font comes through a pipe from cat, every byte of it
+# in the pipe before the tool starts (a pipe made large enough for it),
+# so the tool never finds the pipe empty before its end: still one save.
 #
-#   batch_from_file.sh OBJCOPY COMMAND...
+#   batch_from_file.sh [--through-cat] OBJCOPY COMMAND...
 set -u
+through_cat=false
+if [ "$1" = --through-cat ]; then
+  through_cat=true
+  shift
+fi
 objcopy=$1
 shift
 tool=("$@")
@@ -29,8 +37,23 @@ for ((n = 1; n <= 5119; n++)); do
   printf '%d\n0x%02x,0x%02x,0x%02x,0x%02x,0x%02x,0x%02x,0x%02x,0x%02x\n' \
     $n $((n & 255)) 1 2 3 4 5 6 $(((n >> 8) & 255))
 done >batch
-timeout 60 "${tool[@]}" --hex batch.hex <batch >stdout 2>stderr
-status=$?
+if $through_cat; then
+  # F_SETPIPE_SZ (1031) gives the pipe 1 MiB.
+  {
+    perl -e 'fcntl(STDOUT, 1031, 1 << 20) or die "F_SETPIPE_SZ: $!\n"; exec "cat", @ARGV' batch &&
+      : >written
+  } | {
+    for ((i = 0; i < 1000; i++)); do
+      [ -e written ] && break
+      sleep 0.01
+    done
+    exec timeout 60 "${tool[@]}" --hex batch.hex >stdout 2>stderr
+  }
+  status=${PIPESTATUS[1]}
+else
+  timeout 60 "${tool[@]}" --hex batch.hex <batch >stdout 2>stderr
+  status=$?
+fi
 [ "$status" = 0 ] || fail "status $status, not 0: $(head -c 300 stderr)"
 saves=$(grep -c "$(gbk '已写入 hex 文件：')" stdout)
 [ "$saves" = 1 ] || fail "$saves saves, not one"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # What --hex does with the file before and without any save: a file with
-# an invalid line, or one that cannot be read, is refused with status 2
-# before the dialogue starts and stays as it was; a missing file is
-# created by the first save; a refused block leaves the file alone.
+# an invalid line, or a directory, is refused with status 2 before the
+# dialogue starts, its name and what is wrong said, and stays as it was; a
+# missing file is created by the first save; a refused block, or one that
+# is not a whole character, leaves the file alone and makes the status 1.
+# (POSIX's own refusals are in refusals.sh.)
 #
 #   file_checks.sh [--platform posix|windows] COMMAND...
 set -u
@@ -23,7 +25,7 @@ line_end='\n'
 
 # The expected texts come from iconv, not from the tool's own tables.
 gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
-line_error() { gbk "hex 文件第 $1 行：$2" && printf "$line_end"; }
+line_error() { gbk "hex 文件 'display.hex' 第 $1 行：$2" && printf "$line_end"; }
 
 failed=0
 fail() {
@@ -32,7 +34,7 @@ fail() {
 }
 run() { timeout 60 "${tool[@]}" "$@" <input >stdout 2>stderr; }
 
-printf '1\n0x01,0x02\n' >input
+printf '1\n0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08\n' >input
 good=':040000000011223396'
 # name | file content (printf format) | line | what is wrong
 cases=(
@@ -64,7 +66,7 @@ mkdir folder.hex
 run --hex folder.hex
 status=$?
 [ "$status" = 2 ] || fail "status $status, not 2"
-{ gbk '无法读取 hex 文件。' && printf "$line_end"; } >expected
+{ gbk "无法使用 hex 文件 'folder.hex'：不是普通文件。" && printf "$line_end"; } >expected
 cmp -s expected stderr || fail "standard error: $(od -An -c stderr | head -3)"
 [ ! -s stdout ] || fail "the dialogue started"
 
@@ -73,19 +75,19 @@ run --hex new.hex
 status=$?
 [ "$status" = 0 ] || fail "status $status: $(cat stderr)"
 # A new file gets the platform's own line end.
-printf ":020000000102FB${line_end}:00000001FF${line_end}" >expected
+printf ":080000000102030405060708D4${line_end}:00000001FF${line_end}" >expected
 cmp -s expected new.hex || fail "new file: $(od -An -c new.hex | head -3)"
-{ gbk '已写入 hex 文件：2 个字节。' && printf "$line_end"; } >expected
+{ gbk '已写入 hex 文件：8 个字节。' && printf "$line_end"; } >expected
 [ "$(tail -c "$(wc -c <expected)" stdout | od -An -tx1)" = "$(od -An -tx1 expected)" ] ||
   fail "the save is not reported last"
 
 name="refused blocks"
 printf '%s\n' "$good" ':00000001FF' >display.hex
 cp display.hex original.hex
-printf '1\n0x100\n5119\n0,1,2,3,4,5,6,7,8\n2\nnone\n' >input
+printf '1\n0x100\n5119\n0,1,2,3,4,5,6,7,8\n2\nnone\n3\n0x01,0x02\n' >input
 run --hex display.hex
 status=$?
-[ "$status" = 0 ] || fail "status $status: $(cat stderr)"
+[ "$status" = 1 ] || fail "status $status, not 1: $(cat stderr)"
 cmp -s original.hex display.hex || fail "the file changed"
 ! grep -q "$(gbk '已写入')" stdout || fail "a save was reported"
 exit $failed

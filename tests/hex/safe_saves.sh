@@ -1,63 +1,96 @@
 #!/usr/bin/env bash
 # Saving into the display's hex file loses nothing: a save that cannot be
-# made leaves the file as it was and nothing beside it; a symbolic link
-# stays a link; permission bits stay; a file spoilt between two saves is
-# refused; a lock left behind is reported, not waited on for ever; two
-# copies saving into one file keep all of each other's blocks.
+# made says why, leaves the file as it was and nothing beside it; a
+# symbolic link stays a link and its target keeps its mode; permission
+# bits and the owner stay; a file spoilt between two saves is refused; a
+# lock left behind is taken over with a word, a lock whose writer still
+# runs is waited for and then reported; two to eight copies saving into
+# one file keep all of each other's blocks.
 #
 #   safe_saves.sh OBJCOPY TOOL
 set -u
 objcopy=$1
 tool=$2
+# shellcheck source=tests/hex/common.sh
+. "$(dirname "$0")/common.sh"
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+holder=
+trap '[ -n "$holder" ] && kill "$holder" 2>/dev/null; chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+chmod 0755 "$work"
 cd "$work" || exit 1
 export LC_ALL=C
 
-gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
-gbk '写入 hex 文件失败。' >save_failure && echo >>save_failure
 saved_line=$(gbk '已写入 hex 文件：')
-
-failed=0
-fail() {
-  echo "$name: $*"
-  failed=1
-}
 run() { timeout 60 "$tool" "$@" >stdout 2>stderr; }
 # byte_at FILE ADDRESS: the byte objcopy reads there, two hex digits.
 byte_at() {
   "$objcopy" -I ihex -O binary --gap-fill 0xee "$1" image.bin &&
     od -An -tx1 -j "$2" -N 1 image.bin | tr -d ' '
 }
-# only_files DIR NAME...: DIR holds exactly these names.
-only_files() {
-  local dir=$1
-  shift
-  [ "$(ls -A "$dir" | sort | tr '\n' ' ')" = "$(printf '%s\n' "$@" | sort | tr '\n' ' ')" ] ||
-    fail "$dir holds: $(ls -A "$dir" | tr '\n' ' ')"
-}
-printf '1\n0x5a\n' >input
+block 1 >input
 original=':040000000011223396\n:00000001FF\n'
 
-# Root writes into a read-only directory all the same: the run then drops
-# to an unprivileged user, as a user's own run would be.
-as_user=()
-if [ "$(id -u)" = 0 ]; then
-  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
-fi
-name="read-only directory"
-mkdir readonly
-printf "$original" >readonly/display.hex
-chmod 0666 readonly/display.hex
-chmod 0555 readonly "$work"
-timeout 60 "${as_user[@]}" "$tool" --hex readonly/display.hex <input >stdout 2>stderr
-status=$?
-chmod 0700 "$work"
-[ "$status" = 1 ] || fail "status $status, not 1"
-cmp -s save_failure stderr || fail "standard error: $(cat stderr)"
-[ "$(cat readonly/display.hex)" = "$(printf "$original")" ] || fail "the file changed"
-only_files readonly display.hex
-chmod 0755 readonly
+# start_run FILE [RUNNER...]: the tool on FILE, its input a FIFO that
+# stays open; returns once the file has been checked (the banner is out).
+# finish_run: one block, the end of the input, and the tool's status in
+# $status.
+start_run() {
+  local file=$1
+  shift
+  rm -f in.fifo stdout stderr
+  mkfifo in.fifo
+  timeout 60 "$@" "$tool" --hex "$file" <in.fifo >stdout 2>stderr &
+  pid=$!
+  exec 3>in.fifo
+  for ((i = 0; i < 500; i++)); do
+    [ -s stdout ] && return
+    sleep 0.02
+  done
+  fail "the dialogue never started: $(cat stderr)"
+}
+finish_run() {
+  block 1 >&3
+  exec 3>&-
+  wait "$pid"
+  status=$?
+}
+# save_failed FILE REASON: the save into FILE failed for REASON.
+save_failed() {
+  [ "$status" = 1 ] || fail "status $status, not 1"
+  said stderr "写入 hex 文件 '$1' 失败：$2"
+  ! grep -q "$saved_line" stdout || fail "a save was reported"
+}
+
+name="folder made read-only"
+mkdir shut
+printf "$original" >shut/display.hex
+chmod 0666 shut/display.hex
+chown nobody shut
+start_run shut/display.hex "${as_user[@]}"
+chmod 0555 shut
+finish_run
+save_failed shut/display.hex "Permission denied。"
+[ "$(cat shut/display.hex)" = "$(printf "$original")" ] || fail "the file changed"
+only_files shut display.hex
+chmod 0755 shut
+
+name="file made read-only"
+printf "$original" >frozen.hex
+start_run frozen.hex
+chmod 0444 frozen.hex
+finish_run
+save_failed frozen.hex "文件是只读的。"
+[ "$(cat frozen.hex)" = "$(printf "$original")" ] || fail "the file changed"
+[ ! -e frozen.hex.lock ] || fail "the lock was left"
+
+name="file turned into a folder"
+printf "$original" >turned.hex
+start_run turned.hex
+rm turned.hex
+mkdir turned.hex
+finish_run
+save_failed turned.hex "不是普通文件。"
+[ -d turned.hex ] && [ ! -e turned.hex.lock ] || fail "the folder was touched"
 
 # No room for the new content: a file size limit makes the write fail as
 # a full disk would, for root too.
@@ -68,84 +101,130 @@ for ((a = 0; a < 4096; a += 16)); do
     $(((0x100 - 0x10 - (a >> 8) - (a & 0xff)) & 0xff))
 done >full/display.hex
 echo ':00000001FF' >>full/display.hex
-cp full/display.hex full.original
+chmod 0640 full/display.hex
+cp -p full/display.hex full.original
 (
   trap '' XFSZ
   ulimit -f 8
   exec timeout 60 "$tool" --hex full/display.hex <input >stdout 2>stderr
 )
 status=$?
-[ "$status" = 1 ] || fail "status $status, not 1"
-cmp -s save_failure stderr || fail "standard error: $(cat stderr)"
+save_failed full/display.hex "File too large。"
 cmp -s full.original full/display.hex || fail "the file changed"
+[ "$(stat -c %a full/display.hex)" = 640 ] || fail "mode $(stat -c %a full/display.hex)"
 only_files full display.hex
 
-name="symbolic link"
+name="symbolic links"
 mkdir target links
 printf "$original" >target/display.hex
-ln -s ../target/display.hex links/display.hex
+chmod 0640 target/display.hex
+# A relative link to a relative link, each resolved from its own folder.
+ln -s ../target/display.hex target/current.hex
+ln -s ../target/current.hex links/display.hex
 run --hex links/display.hex <input
-[ -L links/display.hex ] || fail "the link was replaced"
+[ -L links/display.hex ] && [ -L target/current.hex ] || fail "a link was replaced"
 [ "$(byte_at target/display.hex 0)" = 5a ] || fail "the target lacks the block"
-only_files target display.hex
+[ "$(stat -c %a target/display.hex)" = 640 ] || fail "the target's mode is $(stat -c %a target/display.hex)"
+only_files target display.hex current.hex
 only_files links display.hex
 
+name="a link to a file yet to be made"
+ln -s target/later.hex later.hex
+run --hex later.hex <input
+[ -L later.hex ] && [ "$(byte_at target/later.hex 7)" = 5a ] || fail "the file was not made where the link leads"
+
 name="permission bits"
-printf "$original" >private.hex
-chmod 0640 private.hex
-run --hex private.hex <input
-[ "$(stat -c %a private.hex)" = 640 ] || fail "mode $(stat -c %a private.hex)"
-[ "$(byte_at private.hex 0)" = 5a ] || fail "the file lacks the block"
+for mode in 600 640 604 664 2660; do
+  printf "$original" >private.hex
+  chmod "$mode" private.hex
+  run --hex private.hex <input
+  [ "$(stat -c %a private.hex)" = "$mode" ] || fail "mode $mode became $(stat -c %a private.hex)"
+  [ "$(byte_at private.hex 0)" = 5a ] || fail "mode $mode: the file lacks the block"
+done
+
+name="another user's file, saved by root"
+printf "$original" >theirs.hex
+chown nobody:nogroup theirs.hex
+chmod 0640 theirs.hex
+run --hex theirs.hex <input
+[ "$(stat -c '%U:%G %a' theirs.hex)" = "nobody:nogroup 640" ] ||
+  fail "became $(stat -c '%U:%G %a' theirs.hex)"
 
 name="a lock left behind"
-mkdir locked
-printf "$original" >locked/display.hex
-: >locked/display.hex.lock
-run --hex locked/display.hex <input
+mkdir left
+printf "$original" >left/display.hex
+# A lock file nobody holds: its writer is gone.
+: >left/display.hex.lock
+run --hex left/display.hex <input
 status=$?
-[ "$status" = 1 ] || fail "status $status, not 1"
-grep -q "$(gbk '锁文件')" stderr || fail "standard error: $(cat stderr)"
-[ "$(cat locked/display.hex)" = "$(printf "$original")" ] || fail "the file changed"
-only_files locked display.hex display.hex.lock
+[ "$status" = 0 ] || fail "status $status, not 0: $(cat stderr)"
+said stderr "已清除上次中断留下的锁文件 'left/display.hex.lock'。"
+[ "$(byte_at left/display.hex 0)" = 5a ] || fail "the file lacks the block"
+only_files left display.hex
+
+name="a lock whose writer still runs"
+printf "$original" >busy.hex
+start_run busy.hex
+hold_lock busy.hex.lock
+finish_run
+release_lock
+# The reason ends in its own full stop.
+save_failed busy.hex "另一个程序正在写入它。"
+[ "$(cat busy.hex)" = "$(printf "$original")" ] || fail "the file changed"
+rm -f busy.hex.lock
 
 name="spoilt between two saves"
 printf "$original" >spoilt.hex
 {
-  printf '1\n0x5a\n'
+  block 1
   # The first save has been made once the block is in the file.
   for ((i = 0; i < 500; i++)); do
-    grep -q '^:010000005AA5' spoilt.hex 2>/dev/null && break
+    grep -q '^:040004005A5A5A5A' spoilt.hex 2>/dev/null && break
     sleep 0.02
   done
   printf 'not a record\n' >>spoilt.hex
-  printf '2\n0x5b\n'
+  block 2
 } | timeout 60 "$tool" --hex spoilt.hex >stdout 2>stderr
 status=$?
 [ "$status" = 1 ] || fail "status $status, not 1"
-{ gbk 'hex 文件第 3 行：不以 '"':'"' 开头。' && echo; } >expected
-cmp -s expected stderr || fail "standard error: $(cat stderr)"
+said stderr "hex 文件 'spoilt.hex' 第 4 行：不以 ':' 开头。"
 [ "$(grep -c "$saved_line" stdout)" = 1 ] || fail "not one save before"
+[ ! -e spoilt.hex.lock ] || fail "the lock was left"
 
 # Input that trickles in makes each copy save after nearly every block,
-# so the two copies' saves overlap again and again.
-name="two copies at once"
-trickle() {  # trickle FIRST: characters FIRST, FIRST+2, ... one at a time
-  for ((n = $1; n < 400; n += 2)); do
-    printf '%d\n0x%02x\n' $n $((n & 255))
+# so the copies' saves overlap again and again.
+trickle() {  # trickle FIRST STEP LAST: characters FIRST, FIRST+STEP, ...
+  for ((n = $1; n <= $3; n += $2)); do
+    block "$n" "$(printf '%02x' $((n & 255)))"
     sleep 0.002
   done
 }
-trickle 1 | timeout 120 "$tool" --hex shared.hex >/dev/null 2>first.err &
-first=$!
-trickle 2 | timeout 120 "$tool" --hex shared.hex >/dev/null 2>second.err
-second=$?
-wait $first || fail "the first copy failed: $(cat first.err)"
-[ "$second" = 0 ] || fail "the second copy failed: $(cat second.err)"
-lost=0
-for ((n = 1; n < 400; n++)); do
-  slot=$((n > 9 ? (n / 10) * 16 + n % 10 + 1 : n))
-  grep -q "$(printf '^:01%04X00%02X' $(((slot - 1) * 8)) $((n & 255)))" shared.hex ||
-    lost=$((lost + 1))
+for copies in 2 8; do
+  name="$copies copies at once"
+  rm -f shared.hex
+  last=$((copies == 2 ? 159 : 96))
+  pids=()
+  for ((c = 1; c <= copies; c++)); do
+    trickle "$c" "$copies" "$last" | timeout 120 "$tool" --hex shared.hex >/dev/null 2>"copy$c.err" &
+    pids+=($!)
+  done
+  for ((c = 1; c <= copies; c++)); do
+    wait "${pids[c - 1]}" || fail "copy $c failed: $(cat "copy$c.err")"
+    ! grep -q "$(gbk '锁文件')" "copy$c.err" || fail "copy $c took a live lock for one left behind"
+  done
+  # Every byte of every character, as objcopy reads the file.
+  "$objcopy" -I ihex -O binary --gap-fill 0xee shared.hex image.bin ||
+    fail "objcopy cannot read the file"
+  od -An -v -tx1 -w1 image.bin | tr -d ' ' >image.bytes
+  lost=$(
+    for ((n = 1; n <= last; n++)); do
+      slot=$((n > 9 ? (n / 10) * 16 + n % 10 + 1 : n))
+      printf '%d %02x\n' $(((slot - 1) * 8)) $((n & 255))
+    done | awk 'NR == FNR { byte[NR - 1] = $1; next }
+      { for (i = 0; i < 8; i++) if (byte[$1 + i] != $2) { lost++; break } }
+      END { print lost + 0 }' image.bytes -
+  )
+  [ "$lost" = 0 ] || fail "$lost characters lost"
+  [ ! -e shared.hex.lock ] || fail "the lock was left"
 done
-[ "$lost" = 0 ] || fail "$lost characters lost"
 exit $failed

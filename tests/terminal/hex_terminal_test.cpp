@@ -1,7 +1,11 @@
 // --hex at a terminal: each block is in the file, and said to be, before
 // the continue message asks for a key.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <fstream>
@@ -47,23 +51,45 @@ class HexAtATerminal : public ::testing::Test {
 
 TEST_F(HexAtATerminal, EachBlockIsSavedBeforeTheContinueMessage) {
   TerminalSession session("C", file_.c_str());
-  session.type("1\n0x5a\n");
+  session.type("1\n0x5a,0x5a,0x5a,0x5a,0x5a,0x5a,0x5a,0x5a\n");
   std::string screen = session.readUntil(kGbkContinue);
-  EXPECT_NE(screen.find(kSaved + "1" + kBytes + "\r\n" + kGbkContinue),
+  EXPECT_NE(screen.find(kSaved + "8" + kBytes + "\r\n" + kGbkContinue),
             std::string::npos)
       << screen;
   ASSERT_TRUE(session.waitForPauseModes());
-  EXPECT_EQ(contentOf(file_), ":010000005AA5\n:00000001FF\n");
+  EXPECT_EQ(contentOf(file_), ":080000005A5A5A5A5A5A5A5A28\n:00000001FF\n");
 
   session.type("q");
   session.readUntil(kGbkNumberPrompt);
-  session.type("2\n0x01,0x02\n");
+  session.type("2\n0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08\n");
   screen = session.readUntil(kGbkContinue);
-  EXPECT_NE(screen.find(kSaved + "2" + kBytes + "\r\n" + kGbkContinue),
+  EXPECT_NE(screen.find(kSaved + "8" + kBytes + "\r\n" + kGbkContinue),
             std::string::npos)
       << screen;
   ASSERT_TRUE(session.waitForPauseModes());
-  EXPECT_EQ(contentOf(file_), ":010000005AA5\n:020008000102F3\n:00000001FF\n");
+  EXPECT_EQ(contentOf(file_),
+            ":080000005A5A5A5A5A5A5A5A28\n:080008000102030405060708CC\n"
+            ":00000001FF\n");
+}
+
+// A save installs its own handlers for the ending signals while its lock
+// exists, and the pause its own: after a save, Ctrl+C in the pause still
+// finds the pause's, which put the terminal's modes back.
+TEST_F(HexAtATerminal, CtrlCInThePauseAfterASaveRestoresTheModes) {
+  TerminalSession session("C", file_.c_str());
+  session.readUntil(kGbkNumberPrompt);
+  const struct termios before = session.modes();
+  session.type("1\n0x5a,0x5a,0x5a,0x5a,0x5a,0x5a,0x5a,0x5a\n");
+  session.readUntil(kGbkContinue);
+  ASSERT_TRUE(session.waitForPauseModes());
+  session.type("\x03");
+  const int status = session.waitForExit();
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGINT);
+  const struct termios after = session.modes();
+  EXPECT_EQ(after.c_lflag & (ICANON | ECHO), before.c_lflag & (ICANON | ECHO));
+  EXPECT_EQ(contentOf(file_), ":080000005A5A5A5A5A5A5A5A28\n:00000001FF\n");
+  EXPECT_NE(::access((file_ + ".lock").c_str(), F_OK), 0) << "a lock was left";
 }
 
 }  // namespace
