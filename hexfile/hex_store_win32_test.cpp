@@ -35,15 +35,15 @@ class Scratch {
   }
   ~Scratch() {
     WIN32_FIND_DATAA entry{};
-    const HANDLE search = FindFirstFileA((folder_ + "\\*").c_str(), &entry);
+    HANDLE search = FindFirstFileA((folder_ + "\\*").c_str(), &entry);
     if (search != INVALID_HANDLE_VALUE) {
       do {
-        const std::string path = folder_ + "\\" + entry.cFileName;
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (!DeleteFileA(path.c_str())) {
-          RemoveDirectoryA(path.c_str());
+        const std::string found = folder_ + "\\" + entry.cFileName;
+        SetFileAttributesA(found.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (DeleteFileA(found.c_str()) == FALSE) {
+          RemoveDirectoryA(found.c_str());
         }
-      } while (FindNextFileA(search, &entry));
+      } while (FindNextFileA(search, &entry) != FALSE);
       FindClose(search);
     }
     RemoveDirectoryA(folder_.c_str());
@@ -64,7 +64,7 @@ bool exists(const std::string& path) {
 }
 
 std::string contentOf(const std::string& path) {
-  const HANDLE file =
+  HANDLE file =
       CreateFileA(path.c_str(), GENERIC_READ,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -83,9 +83,8 @@ std::string contentOf(const std::string& path) {
 }
 
 void writeFile(const std::string& path, const std::string& content) {
-  const HANDLE file =
-      CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD written = 0;
   WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written,
             nullptr);
@@ -99,7 +98,7 @@ void aSaveThatCannotReplaceTheFileLeavesNothing(const Scratch& scratch) {
   const std::string path = scratch.path("held.hex");
   const std::string lock = path + ".lock";
   writeFile(path, "old\r\n");
-  const HANDLE held =
+  HANDLE held =
       CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   const std::string folder = scratch.path("folder.hex");
@@ -190,7 +189,7 @@ void twoWritersLoseNothing(const Scratch& scratch) {
         CreateThread(nullptr, 0, saveRepeatedly, &savers[i], 0, nullptr);
   }
   WaitForMultipleObjects(2, threads, TRUE, INFINITE);
-  for (const HANDLE thread : threads) {
+  for (HANDLE thread : threads) {
     CloseHandle(thread);
   }
   const std::string content = contentOf(path);
