@@ -351,6 +351,10 @@ class Win32HexStore : public HexStore {
       discardLock();
       failWithError(error);
     }
+    // The content is on the disk already; on a file system that logs its
+    // changes this also carries the rename there. The file is in place
+    // either way, so a failure here fails nothing.
+    static_cast<void>(FlushFileBuffers(lock_));
     CloseHandle(lock_);
     lock_ = INVALID_HANDLE_VALUE;
   }
