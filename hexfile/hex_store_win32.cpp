@@ -4,15 +4,16 @@
 // The lock is FILE.lock, created only when it does not exist and held
 // open, with nobody else allowed to delete it, for as long as it exists: it
 // is where the new content is written, and it is renamed over FILE through
-// that same handle, or deleted through it when the save fails. Others may
-// read and write it, since once renamed it is FILE, which the next writer
-// reads while the handle is being closed. Windows
-// closes every handle of a process however the process ends, so a lock
-// that can be deleted has lost its writer: the next run deletes it and
-// takes over, while deleting a live one fails with a sharing violation.
-// That is also what clears a lock left by Ctrl+C or a closed console
-// window during a save, which end the process by default: no console
-// control handler, and no global state, is needed for it.
+// that same handle, or deleted through it when the save fails. (Others may
+// read and write it: once renamed it is FILE, which the next writer reads
+// while this handle is being closed.) Windows closes every handle of a
+// process however the process ends, so a lock that can be deleted has lost
+// its writer: the next run deletes it and takes over, while deleting a
+// live one fails with a sharing violation. Renaming through the handle
+// leaves no moment in which the lock exists unheld, as closing it before a
+// MoveFileExW would. That is also what clears a lock left by Ctrl+C or a
+// closed console window during a save, which end the process by default:
+// no console control handler, and no global state, is needed for it.
 #include <windows.h>
 
 #include <chrono>
