@@ -4,13 +4,16 @@
 // The lock is FILE.lock, created only when it does not exist and held
 // open, with nobody else allowed to delete it, for as long as it exists: it
 // is where the new content is written, and it is renamed over FILE through
-// that same handle, or deleted through it when the save fails. Windows
-// closes every handle of a process however the process ends, so a lock
-// that can be deleted has lost its writer: the next run deletes it and
-// takes over, while deleting a live one fails with a sharing violation.
-// That is also what clears a lock left by Ctrl+C or a closed console
-// window during a save, which end the process by default: no console
-// control handler, and no global state, is needed for it.
+// that same handle, or deleted through it when the save fails. (Others may
+// read and write it: once renamed it is FILE, which the next writer reads
+// while this handle is being closed.) Windows closes every handle of a
+// process however the process ends, so a lock that can be deleted has lost
+// its writer: the next run deletes it and takes over, while deleting a
+// live one fails with a sharing violation. Renaming through the handle
+// leaves no moment in which the lock exists unheld, as closing it before a
+// MoveFileExW would. That is also what clears a lock left by Ctrl+C or a
+// closed console window during a save, which end the process by default:
+// no console control handler, and no global state, is needed for it.
 #include <windows.h>
 
 #include <chrono>
@@ -36,6 +39,9 @@ constexpr auto kLockWait = std::chrono::seconds(5);
 // writer marking it and closing it, with the error an unwritable folder
 // gives as well: worth a few tries only.
 constexpr auto kDeletePendingWait = std::chrono::milliseconds(200);
+// The writer before may not yet have closed its handle on the file it has
+// just put in place, which keeps the file from being replaced meanwhile.
+constexpr auto kReplaceWait = std::chrono::seconds(1);
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
 // Room for the records a save inserts into the file read, so that its
 // content is not moved and copied as it grows.
@@ -123,8 +129,9 @@ Handle openExisting(const std::wstring& path, DWORD access) {
 
 // The lock, opened so that nobody else may delete it while it is open.
 HANDLE createLock(const std::wstring& path) {
-  return CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return CreateFileW(path.c_str(), GENERIC_WRITE | DELETE,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_NEW,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 bool alreadyExists(DWORD error) {
@@ -215,7 +222,7 @@ bool setAttributes(HANDLE file, DWORD attributes) {
          FALSE;
 }
 
-bool renameOver(HANDLE file, const std::wstring& target) {
+bool renameOnce(HANDLE file, const std::wstring& target) {
   const std::size_t nameBytes = target.size() * sizeof(wchar_t);
   std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
   FILE_RENAME_INFO info{};
@@ -227,6 +234,20 @@ bool renameOver(HANDLE file, const std::wstring& target) {
               target.data(), nameBytes);
   return SetFileInformationByHandle(file, FileRenameInfo, buffer.data(),
                                     static_cast<DWORD>(buffer.size())) != FALSE;
+}
+
+bool renameOver(HANDLE file, const std::wstring& target) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!renameOnce(file, target)) {
+    const DWORD error = GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+        std::chrono::steady_clock::now() - start >= kReplaceWait) {
+      SetLastError(error);
+      return false;
+    }
+    std::this_thread::sleep_for(kLockRetry);
+  }
+  return true;
 }
 
 class Win32HexStore : public HexStore {
@@ -331,6 +352,10 @@ class Win32HexStore : public HexStore {
       discardLock();
       failWithError(error);
     }
+    // The content is on the disk already; on a file system that logs its
+    // changes this also carries the rename there. The file is in place
+    // either way, so a failure here fails nothing.
+    static_cast<void>(FlushFileBuffers(lock_));
     CloseHandle(lock_);
     lock_ = INVALID_HANDLE_VALUE;
   }

@@ -4,10 +4,11 @@
 //
 //   hold_lock LOCK SECONDS
 //
-// Creates LOCK, which must not exist, open for writing and deleting and
-// shared with nobody, writes a piece of a hex file into it, says "held" on
-// standard output, and keeps it open for SECONDS seconds (bounded, should
-// the test that started it never end it).
+// Creates LOCK, which must not exist, open for writing and deleting, and
+// lets others read and write it but not delete it, as the tool does;
+// writes a piece of a hex file into it, says "held" on standard output,
+// and keeps it open for SECONDS seconds (bounded, should the test that
+// started it never end it).
 #include <windows.h>
 
 #include <cstdio>
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     static_cast<void>(std::fprintf(stderr, "usage: hold_lock LOCK SECONDS\n"));
     return 2;
   }
-  HANDLE lock = CreateFileA(argv[1], GENERIC_WRITE | DELETE, 0, nullptr,
+  HANDLE lock = CreateFileA(argv[1], GENERIC_WRITE | DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (lock == INVALID_HANDLE_VALUE) {
     static_cast<void>(std::fprintf(stderr, "cannot create %s: error %lu\n",

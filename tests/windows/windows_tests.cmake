@@ -24,6 +24,13 @@ add_executable(quorvane_win32_unit_tests ../console/wide_text_win32_test.cpp)
 target_link_libraries(quorvane_win32_unit_tests PRIVATE quorvane_console)
 add_test(NAME windows.console_conversions COMMAND quorvane_win32_unit_tests)
 
+# The hex file's store on its own: locks of live and of vanished writers,
+# two writers at once, saves whose rename fails.
+add_executable(quorvane_hex_store_win32_tests ../hexfile/hex_store_win32_test.cpp)
+target_link_libraries(quorvane_hex_store_win32_tests PRIVATE quorvane_console)
+add_test(NAME windows.hex_store_locks_and_failed_saves
+         COMMAND quorvane_hex_store_win32_tests)
+
 # --hex with standard input from a pipe a program holds open: lines
 # already in the pipe are read on, an empty pipe first brings the save and
 # the prompt. A program of its own makes the pipe, as wine gives a shell's
