@@ -89,11 +89,15 @@ chmod 0644 others.hex
 refused "文件是只读的。" others.hex "${as_user[@]}"
 
 name="unreadable, as its owner"
-# Write permission only: not a missing file to be created anew.
-cp valid writeonly.hex
-chown nobody:nogroup writeonly.hex
-chmod 0200 writeonly.hex
-refused "Permission denied。" writeonly.hex "${as_user[@]}"
+# Write permission only, in a folder of the user's own where a save could
+# be made: not a missing file to be created anew.
+mkdir own
+cp valid own/writeonly.hex
+chown nobody:nogroup own own/writeonly.hex
+chmod 0200 own/writeonly.hex
+refused "Permission denied。" own/writeonly.hex "${as_user[@]}"
+printf '1\n0x01,0x02\n' | timeout 20 "${as_user[@]}" "$tool" --hex own/writeonly.hex >out/stdout 2>out/stderr
+[ "$?" = 2 ] && cmp -s valid own/writeonly.hex || fail "the file was overwritten"
 
 name="no such folder"
 refused "No such file or directory。" missing/display.hex
