@@ -2,13 +2,14 @@
 // its lock lies, the room it reads into, and the ending signals while the
 // lock exists.
 #include <fcntl.h>
+#include <ftw.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -28,8 +29,11 @@ class PosixHexStore : public ::testing::Test {
     folder_ = pattern;
   }
   void TearDown() override {
-    const std::string command = "rm -rf '" + folder_ + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(::nftw(folder_.c_str(), removeOne, 16, FTW_DEPTH | FTW_PHYS), 0);
+  }
+  static int removeOne(const char* path, const struct stat* /*status*/,
+                       int /*type*/, struct FTW* /*where*/) {
+    return ::remove(path);
   }
   [[nodiscard]] std::string at(const std::string& name) const {
     return folder_ + "/" + name;
@@ -102,7 +106,7 @@ TEST_F(PosixHexStore, ReadsTheWholeFileWithRoomForNewRecords) {
   store->unlock();
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(*read, content);
-  EXPECT_GE(read->capacity(), content.size() + 256 * 1024);
+  EXPECT_GE(read->capacity(), content.size() + std::size_t{256} * 1024);
   EXPECT_FALSE(makeHexStore(at("none.hex"))->read().has_value());
 }
 
@@ -180,11 +184,13 @@ TEST_F(PosixHexStore, AnEndingSignalRemovesTheLockAndEndsTheProcessAsItWould) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      ::signal(signalNumber, SIG_DFL);
+      (void)::signal(signalNumber, SIG_DFL);
       const auto store = makeHexStore(at("display.hex"));
       store->lock();
-      ::raise(signalNumber);
-      ::_exit(0);  // only should the signal not end the process
+      (void)::raise(signalNumber);
+      // Only should the signal not end the process:
+      // cppcheck-suppress unreachableCode
+      ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
