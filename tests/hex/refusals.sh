@@ -119,6 +119,26 @@ chmod 0666 closed/display.hex
 chmod 0700 closed
 refused "Permission denied。" closed/display.hex "${as_user[@]}"
 
+name="read-only file system"
+# A file system of its own, in a mount namespace of its own, read-only.
+mkdir rofs
+if unshare -m true 2>/dev/null; then
+  unshare -m bash -c '
+    mount -t tmpfs -o size=1m tmpfs rofs && cp valid rofs/display.hex &&
+      mount -o remount,ro rofs || exit 1
+    for file in display.hex new.hex; do
+      timeout 20 "$1" --hex rofs/$file <input >out/$file.stdout 2>out/$file.stderr
+      echo $? >out/$file.status
+    done' bash "$tool" || fail "no read-only file system could be made"
+  for file in display.hex new.hex; do
+    [ "$(cat out/$file.status)" = 2 ] || fail "$file: status $(cat out/$file.status)"
+    said out/$file.stderr "无法使用 hex 文件 'rofs/$file'：Read-only file system。"
+    [ ! -s out/$file.stdout ] || fail "$file: the dialogue started"
+  done
+else
+  echo "$name: skipped: no mount namespace here"
+fi
+
 name="a link loop"
 ln -s loop-b.hex loop-a.hex
 ln -s loop-a.hex loop-b.hex
