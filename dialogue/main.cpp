@@ -25,5 +25,5 @@ int main(int argc, char** argv) {
   }
   const auto store = quorvane::makeHexStore(*commandLine.hexFile);
   return quorvane::runDialogueWithHexFile(*console, settings, *store,
-                                         *commandLine.hexFile);
+                                          *commandLine.hexFile);
 }

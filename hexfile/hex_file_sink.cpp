@@ -116,18 +116,15 @@ void HexFileSink::save() {
     return;
   }
   try {
-    std::string content;
-    {
-      const bool stale = store_.lock();
-      // Released when anything before the commit fails; the commit
-      // releases it itself.
-      HeldLock held(store_);
-      if (stale) {
-        sayStaleLockCleared();
-      }
-      content = patchedFile();
-      held.handOver().commit(content);
+    const bool stale = store_.lock();
+    // Released when anything before the commit fails; the commit releases
+    // it itself.
+    HeldLock held(store_);
+    if (stale) {
+      sayStaleLockCleared();
     }
+    const std::string content = patchedFile();
+    held.handOver().commit(content);
   } catch (const HexStoreFailure& failure) {
     fail(saveFailure(failure));
   } catch (const InvalidFile& invalid) {
@@ -147,8 +144,7 @@ void HexFileSink::save() {
 // The lock just taken was one left by a writer that no longer runs.
 void HexFileSink::sayStaleLockCleared() {
   std::string text(texts::kHexStaleLockPrefix);
-  text.append(shownPath(store_.lockPath()))
-      .append(texts::kHexStaleLockSuffix);
+  text.append(shownPath(store_.lockPath())).append(texts::kHexStaleLockSuffix);
   say(std::move(text));
 }
 

@@ -13,17 +13,17 @@
 // over FILE, the flock still held, replaces the file in one step and ends
 // the lock; a lock on FILE itself could not outlive that rename anyway.
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <new>
 #include <stdexcept>
@@ -48,7 +48,7 @@ constexpr auto kStaleAge = std::chrono::seconds(2);
 // As many links as the system itself follows.
 constexpr int kMaxLinks = 40;
 // Room the hex file code has to add records without moving the content.
-constexpr std::size_t kReadSlack = 256 * 1024;
+constexpr std::size_t kReadSlack = std::size_t{256} * 1024;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
 [[noreturn]] void failWith(HexStoreFailure::Kind kind, const char* what) {
@@ -90,7 +90,7 @@ void removeLockAndDie(int signalNumber) {
   ::sigaction(signalNumber, &fallback, nullptr);
   // Delivered as soon as this handler returns, with the default action:
   // the process ends as that signal ends it.
-  ::raise(signalNumber);
+  (void)::raise(signalNumber);
 }
 
 sigset_t endingSignalSet() {
@@ -255,8 +255,8 @@ class PosixHexStore : public HexStore {
     }
     // Never blocks, whatever the path names by now: a FIFO opens at once,
     // and is refused below before anything is read from it.
-    const int fd = ::open(target_.c_str(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
       const int error = errno;
       if (error == ENOENT) {
@@ -496,10 +496,10 @@ class PosixHexStore : public HexStore {
 
   // What the lock file that is there is: held by a writer that runs, or
   // left behind (then removed), or gone already.
-  Found inspectLock() const {
-    const int fd = ::open(lockPath_.c_str(), O_RDONLY | O_NONBLOCK |
-                                                 O_NOFOLLOW | O_NOCTTY |
-                                                 O_CLOEXEC);
+  [[nodiscard]] Found inspectLock() const {
+    const int fd =
+        ::open(lockPath_.c_str(),
+               O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
       const int error = errno;
       if (error == ENOENT) {
@@ -515,7 +515,7 @@ class PosixHexStore : public HexStore {
     return found;
   }
 
-  Found judgeLock(int fd) const {
+  [[nodiscard]] Found judgeLock(int fd) const {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
       if (error == EWOULDBLOCK || error == EINTR) {
@@ -545,7 +545,8 @@ class PosixHexStore : public HexStore {
   static bool leftLongAgo(int fd) {
     struct stat status {};
     struct timespec now {};
-    if (::fstat(fd, &status) != 0 || ::clock_gettime(CLOCK_REALTIME, &now) != 0) {
+    if (::fstat(fd, &status) != 0 ||
+        ::clock_gettime(CLOCK_REALTIME, &now) != 0) {
       return false;
     }
     const auto age = now.tv_sec - status.st_ctim.tv_sec;

@@ -61,8 +61,8 @@ steps=$(awk -v folder="$work/scratch" '
   index($0, " write(" fd "<") { w = NR }
   index($0, " fsync(" fd "<") && /display\.hex\.lock>/ { f = NR }
   /rename\(".*display\.hex\.lock", ".*display\.hex"\)/ { r = NR }
-  index($0, " fsync(") && index($0, "<" folder ">)") { d = NR }
-  index($0, " close(" fd "<") { c = NR }
+  index($0, " fsync(") && index($0, "<" folder ">)") && !d { d = NR }
+  index($0, " close(" fd "<") && !c { c = NR }
   END { print w + 0, f + 0, r + 0, d + 0, c + 0 }' trace)
 read -r write fsync rename dir close <<<"$steps"
 { [ "$write" -gt 0 ] && [ "$fsync" -gt "$write" ] && [ "$rename" -gt "$fsync" ] &&

@@ -89,11 +89,15 @@ chmod 0644 others.hex
 refused "文件是只读的。" others.hex "${as_user[@]}"
 
 name="unreadable, as its owner"
-# Write permission only: not a missing file to be created anew.
-cp valid writeonly.hex
-chown nobody:nogroup writeonly.hex
-chmod 0200 writeonly.hex
-refused "Permission denied。" writeonly.hex "${as_user[@]}"
+# Write permission only, in a folder of the user's own where a save could
+# be made: not a missing file to be created anew.
+mkdir own
+cp valid own/writeonly.hex
+chown nobody:nogroup own own/writeonly.hex
+chmod 0200 own/writeonly.hex
+refused "Permission denied。" own/writeonly.hex "${as_user[@]}"
+printf '1\n0x01,0x02\n' | timeout 20 "${as_user[@]}" "$tool" --hex own/writeonly.hex >out/stdout 2>out/stderr
+[ "$?" = 2 ] && cmp -s valid own/writeonly.hex || fail "the file was overwritten"
 
 name="no such folder"
 refused "No such file or directory。" missing/display.hex
@@ -114,6 +118,26 @@ cp valid closed/display.hex
 chmod 0666 closed/display.hex
 chmod 0700 closed
 refused "Permission denied。" closed/display.hex "${as_user[@]}"
+
+name="read-only file system"
+# A file system of its own, in a mount namespace of its own, read-only.
+mkdir rofs
+if unshare -m true 2>/dev/null; then
+  unshare -m bash -c '
+    mount -t tmpfs -o size=1m tmpfs rofs && cp valid rofs/display.hex &&
+      mount -o remount,ro rofs || exit 1
+    for file in display.hex new.hex; do
+      timeout 20 "$1" --hex rofs/$file <input >out/$file.stdout 2>out/$file.stderr
+      echo $? >out/$file.status
+    done' bash "$tool" || fail "no read-only file system could be made"
+  for file in display.hex new.hex; do
+    [ "$(cat out/$file.status)" = 2 ] || fail "$file: status $(cat out/$file.status)"
+    said out/$file.stderr "无法使用 hex 文件 'rofs/$file'：Read-only file system。"
+    [ ! -s out/$file.stdout ] || fail "$file: the dialogue started"
+  done
+else
+  echo "$name: skipped: no mount namespace here"
+fi
 
 name="a link loop"
 ln -s loop-b.hex loop-a.hex
