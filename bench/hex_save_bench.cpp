@@ -7,13 +7,15 @@
 // Runs are taken in turns, the file put back (and flushed) before each,
 // untimed. Prints medians of the wall times, of the ratios tool/(cp +
 // fsync) and of the tool's time for the biggest file over that for the
-// first, and the tool's peak resident memory (/usr/bin/time), each
-// beside its target. Before timing anything it checks one save: objcopy
-// reads the saved file, and its bytes must be the generated ones with the
-// 800 put at their addresses; every line but those of the records that
-// hold them must be as it was.
+// first, each beside its target, the processor time of both (which the
+// other work of a busy machine does not stretch), and the tool's peak
+// resident memory (/usr/bin/time). Before timing anything it checks one save:
+// objcopy reads the saved file, and its bytes must be the generated ones with
+// the 800 put at their addresses; every line but those of the records that hold
+// them must be as it was.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,8 +178,14 @@ std::string readFile(const std::string& path) {
 
 struct Run {
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system, this run's own
   int status = -1;
 };
+
+double secondsOf(const timeval& time) {
+  return static_cast<double>(time.tv_sec) +
+         static_cast<double>(time.tv_usec) / 1e6;
+}
 
 // Runs `command` to its end, `input` on its standard input through a pipe
 // (written whole first: it fits in the pipe), standard output to
@@ -214,8 +222,10 @@ Run runCommand(const std::vector<std::string>& command,
                              std::strerror(failure));
   }
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
   run.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
           .count();
@@ -275,6 +285,7 @@ Run runCopy(const Files& files) {
     throw std::runtime_error("cp or sync failed");
   }
   copy.seconds += sync.seconds;
+  copy.cpuSeconds += sync.cpuSeconds;
   return copy;
 }
 
@@ -408,6 +419,8 @@ struct Figures {
   double fileMiB = 0;
   double toolMs = 0;
   double copyMs = 0;
+  double toolCpuMs = 0;
+  double copyCpuMs = 0;
   double ratio = 0;
   long peakKiB = 0;
   double peakLimitKiB = 0;
@@ -430,11 +443,17 @@ Figures measure(const Options& options, double mebibytes) {
     }
     std::vector<double> tool;
     std::vector<double> copy;
+    std::vector<double> toolCpu;
+    std::vector<double> copyCpu;
     std::vector<double> ratios;
     // In turns, so that a busy spell of the machine falls on both alike.
     for (int i = 0; i < options.runs; ++i) {
-      tool.push_back(runTool(options.tool, files, image, blocks).seconds * 1e3);
-      copy.push_back(runCopy(files).seconds * 1e3);
+      const Run saved = runTool(options.tool, files, image, blocks);
+      const Run copied = runCopy(files);
+      tool.push_back(saved.seconds * 1e3);
+      copy.push_back(copied.seconds * 1e3);
+      toolCpu.push_back(saved.cpuSeconds * 1e3);
+      copyCpu.push_back(copied.cpuSeconds * 1e3);
       ratios.push_back(tool.back() / copy.back());
     }
     for (int i = 0; i < 3; ++i) {
@@ -443,6 +462,8 @@ Figures measure(const Options& options, double mebibytes) {
     }
     figures.toolMs = median(tool);
     figures.copyMs = median(copy);
+    figures.toolCpuMs = median(toolCpu);
+    figures.copyCpuMs = median(copyCpu);
     figures.ratio = median(ratios);
     figures.peakLimitKiB =
         2.0 * static_cast<double>(image.text.size()) / 1024 + 4096;
@@ -463,6 +484,9 @@ void print(const Figures& figures, int runs) {
               figures.toolMs);
   std::printf("  cp + fsync of the same file         %9.1f ms\n",
               figures.copyMs);
+  std::printf(
+      "  processor time (user + system)      %9.1f ms, cp + fsync %.1f ms\n",
+      figures.toolCpuMs, figures.copyCpuMs);
   std::printf(
       "  ratio tool/(cp + fsync)             %9.2f   (target at most "
       "%.0f)\n",
@@ -494,6 +518,8 @@ int runBench(const Options& options) {
         "%.2f times the size (target at most %.0f)\n",
         last.fileMiB, first.fileMiB, last.toolMs / first.toolMs,
         last.fileMiB / first.fileMiB, kTargetBigToFirst);
+    std::printf("  the same for its processor time: %.2f\n",
+                last.toolCpuMs / first.toolCpuMs);
   }
   return 0;
 }

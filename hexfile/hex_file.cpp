@@ -239,8 +239,8 @@ void HexFile::noteData(std::size_t at, std::string_view text,
   if (bytes[0] == 0 || address > kHighestAddress) {
     return;
   }
-  patchable_.push_back(
-      Patchable{at, static_cast<std::uint32_t>(address), bytes[0]});
+  patchable_.push_back(Patchable{at, static_cast<std::uint32_t>(address),
+                                 bytes[0], LetterCase::kUnread});
   longestRecord_ = std::max<std::size_t>(longestRecord_, bytes[0]);
 }
 
@@ -279,11 +279,11 @@ void HexFile::put(std::uint32_t address,
   const auto startsBefore = [](const Patchable& record, std::uint32_t at) {
     return record.address < at;
   };
-  auto candidates = std::lower_bound(patchable_.cbegin(), patchable_.cend(),
+  auto candidates = std::lower_bound(patchable_.begin(), patchable_.end(),
                                      earliestFor(address), startsBefore);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto at = static_cast<std::uint32_t>(address + i);
-    while (candidates != patchable_.cend() &&
+    while (candidates != patchable_.end() &&
            candidates->address < earliestFor(at)) {
       ++candidates;
     }
@@ -293,11 +293,11 @@ void HexFile::put(std::uint32_t address,
   }
 }
 
-bool HexFile::putCovered(std::vector<Patchable>::const_iterator candidates,
+bool HexFile::putCovered(std::vector<Patchable>::iterator candidates,
                          std::uint32_t address, std::uint8_t value) {
   bool covered = false;
   for (auto record = candidates;
-       record != patchable_.cend() && record->address <= address; ++record) {
+       record != patchable_.end() && record->address <= address; ++record) {
     if (address < record->address + record->length) {
       putInto(*record, address, value);
       covered = true;
@@ -308,17 +308,18 @@ bool HexFile::putCovered(std::vector<Patchable>::const_iterator candidates,
 
 // The byte's two digits and the checksum's are rewritten where they
 // stand: the checksum changes by what the byte does, the other way. The
-// record's letter case is read when it is written: digits written in it
-// keep it, so a record put into again is read as it was at first.
-void HexFile::putInto(const Patchable& record, std::uint32_t address,
+// record's letter case is read when it is first put into, not for every
+// record of the file.
+void HexFile::putInto(Patchable& record, std::uint32_t address,
                       std::uint8_t value) {
   char* const text = &content_[record.at];
-  const std::size_t digitCount = 2 * (std::size_t{record.length} + kFrameBytes);
-  LetterCase letterCase = letterCaseOf(std::string_view(text + 1, digitCount));
-  if (letterCase == LetterCase::kNone) {
-    letterCase = letterCase_;
+  if (record.letterCase == LetterCase::kUnread) {
+    const std::size_t digits = 2 * (std::size_t{record.length} + kFrameBytes);
+    record.letterCase = letterCaseOf(std::string_view(text + 1, digits));
   }
-  const bool lowercase = letterCase == LetterCase::kLower;
+  const bool lowercase = (record.letterCase == LetterCase::kNone
+                              ? letterCase_
+                              : record.letterCase) == LetterCase::kLower;
   char* const digits =
       text + kFirstDataDigit + 2 * std::size_t{address - record.address};
   char* const checksum =

@@ -58,13 +58,14 @@ class HexFile {
   [[nodiscard]] std::string render() &&;
 
  private:
-  enum class LetterCase : std::uint8_t { kNone, kLower, kUpper };
+  enum class LetterCase : std::uint8_t { kNone, kLower, kUpper, kUnread };
   // A data record that put() may change: one that starts at an address it
   // reaches. Its digits stand in content_ from `at` on.
   struct Patchable {
     std::size_t at;
     std::uint32_t address;
     std::uint8_t length;
+    LetterCase letterCase;  // read when first put into
   };
 
   HexFile() = default;
@@ -79,10 +80,9 @@ class HexFile {
   void sortPatchable();
   // Puts `value` into every record from `candidates` on that covers
   // `address`; false when none does.
-  bool putCovered(std::vector<Patchable>::const_iterator candidates,
+  bool putCovered(std::vector<Patchable>::iterator candidates,
                   std::uint32_t address, std::uint8_t value);
-  void putInto(const Patchable& record, std::uint32_t address,
-               std::uint8_t value);
+  void putInto(Patchable& record, std::uint32_t address, std::uint8_t value);
   void add(std::uint32_t address, std::uint8_t value);
   // What render() inserts into the file's text, and where.
   [[nodiscard]] std::string insertion() const;

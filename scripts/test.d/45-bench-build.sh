@@ -9,4 +9,5 @@ cd "$(dirname "$0")/../.." || exit 1
 cmake --preset release
 cmake --build --preset release
 build-release/bench/quorvane_batch_bench --check
-build-release/bench/quorvane_hex_save_bench --check --sizes 1
+# Bounded: a save that never ends must fail the stage, not hold it.
+timeout 300 build-release/bench/quorvane_hex_save_bench --check --sizes 1
