@@ -14,6 +14,7 @@
 // the lock; a lock on FILE itself could not outlive that rename anyway.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <climits>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -50,6 +52,26 @@ constexpr int kMaxLinks = 40;
 // Room the hex file code has to add records without moving the content.
 constexpr std::size_t kReadSlack = std::size_t{256} * 1024;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// A large file is read into fresh memory, which the system hands out a
+// page at a time as the read first touches it: for a 16 MiB file, 4096
+// faults that cost more than reading the file itself. In 2 MiB pages it
+// takes a few. Only advice: where the system declines, it reads the same.
+void adviseLargePages(char* begin, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} * 1024 * 1024;
+  const auto first = reinterpret_cast<std::uintptr_t>(begin);
+  const std::uintptr_t start = (first + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t end = (first + size) & ~(kLargePage - 1);
+  if (end > start) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the page-aligned part.
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  }
+#else
+  static_cast<void>(begin);
+  static_cast<void>(size);
+#endif
+}
 
 [[noreturn]] void failWith(HexStoreFailure::Kind kind, const char* what) {
   throw HexStoreFailure(kind, what);
@@ -403,6 +425,7 @@ class PosixHexStore : public HexStore {
     } catch (const std::length_error&) {
       throw std::bad_alloc();
     }
+    adviseLargePages(content.data(), content.capacity());
     content.resize(size);
     std::size_t filled = 0;
     for (;;) {
