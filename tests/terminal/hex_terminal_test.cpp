@@ -71,6 +71,30 @@ TEST_F(HexAtATerminal, EachBlockIsSavedBeforeTheContinueMessage) {
             ":00000001FF\n");
 }
 
+// A line that is not one whole character is printed, not saved, and the
+// user hears why before the continue message; the next whole one is saved.
+TEST_F(HexAtATerminal, ALineThatIsNotAWholeCharacterIsNotSaved) {
+  // 未写入 hex 文件：
+  const std::string notSaved =
+      "\xCE\xB4\xD0\xB4\xC8\xEB hex \xCE\xC4\xBC\xFE\xA3\xBA";
+  TerminalSession session("C", file_.c_str());
+  session.type("1\n0x5a,0x5a,0x5a,0x5a,0x5a,0x5a,0x5a\n");
+  std::string screen = session.readUntil(kGbkContinue);
+  EXPECT_NE(screen.find(":010006005a9f"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(notSaved), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(kSaved), std::string::npos) << screen;
+  ASSERT_TRUE(session.waitForPauseModes());
+  EXPECT_NE(::access(file_.c_str(), F_OK), 0) << "the file was made";
+
+  session.type("q");
+  session.readUntil(kGbkNumberPrompt);
+  session.type("1\n0x5a,0x5a,0x5a,0x5a,0x5a,0x5a,0x5a,0x5a,\n");
+  screen = session.readUntil(kGbkContinue);
+  EXPECT_NE(screen.find(kSaved + "8" + kBytes), std::string::npos) << screen;
+  ASSERT_TRUE(session.waitForPauseModes());
+  EXPECT_EQ(contentOf(file_), ":080000005A5A5A5A5A5A5A5A28\n:00000001FF\n");
+}
+
 // A save installs its own handlers for the ending signals while its lock
 // exists, and the pause its own: after a save, Ctrl+C in the pause still
 // finds the pause's, which put the terminal's modes back.
