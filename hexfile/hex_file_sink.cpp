@@ -91,10 +91,10 @@ bool HexFileSink::check() {
     }
     return true;
   } catch (const HexStoreFailure& failure) {
-    say(cannotUse(failure));
+    sayBuilt([&] { return cannotUse(failure); });
     return false;
   } catch (const std::bad_alloc&) {
-    say(std::string(texts::kHexOutOfMemory));
+    sayOutOfMemory();
     return false;
   }
 }
@@ -126,9 +126,9 @@ void HexFileSink::save() {
     const std::string content = patchedFile();
     held.handOver().commit(content);
   } catch (const HexStoreFailure& failure) {
-    fail(saveFailure(failure));
+    failBuilt([&] { return saveFailure(failure); });
   } catch (const InvalidFile& invalid) {
-    fail(lineError(invalid.error));
+    failBuilt([&] { return lineError(invalid.error); });
   } catch (const std::bad_alloc&) {
     failOutOfMemory();
   }
@@ -170,18 +170,33 @@ void HexFileSink::say(std::string text) {
   console_.writeErr(text);
 }
 
-void HexFileSink::fail(std::string text) {
-  say(std::move(text));
+// Says the text `build` makes; should memory run out making or saying
+// it, says that instead, as far as it can.
+template <typename Build>
+void HexFileSink::sayBuilt(const Build& build) {
+  try {
+    say(build());
+  } catch (const std::bad_alloc&) {
+    sayOutOfMemory();
+  }
+}
+
+template <typename Build>
+void HexFileSink::failBuilt(const Build& build) {
+  sayBuilt(build);
   throw SinkFailure("the hex file was not saved");
 }
 
-// Said with what memory is left: should even that run out, the status
-// still tells.
-void HexFileSink::failOutOfMemory() {
+void HexFileSink::sayOutOfMemory() {
   try {
     say(std::string(texts::kHexOutOfMemory));
   } catch (const std::bad_alloc&) {
+    // Nothing is left to say it with; the exit status still tells.
   }
+}
+
+void HexFileSink::failOutOfMemory() {
+  sayOutOfMemory();
   throw SinkFailure("out of memory");
 }
 

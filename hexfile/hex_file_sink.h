@@ -41,7 +41,11 @@ class HexFileSink : public BlockSink {
   std::string patchedFile();
   void sayStaleLockCleared();
   void say(std::string text);
-  [[noreturn]] void fail(std::string text);
+  template <typename Build>
+  void sayBuilt(const Build& build);
+  template <typename Build>
+  [[noreturn]] void failBuilt(const Build& build);
+  void sayOutOfMemory();
   [[noreturn]] void failOutOfMemory();
   std::string shownPath(std::string_view path);
   std::string cannotUse(const HexStoreFailure& failure);

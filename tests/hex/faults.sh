@@ -19,6 +19,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 export LC_ALL=C
+# LeakSanitizer cannot run under ptrace: a sanitizer build checks for leaks
+# in the other tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 mkdir scratch
 file=scratch/display.hex
 
@@ -69,18 +72,23 @@ read -r write fsync rename dir close <<<"$steps"
   [ "$dir" -gt "$rename" ] && [ "$close" -gt "$dir" ]; } ||
   fail "write, fsync, rename, folder fsync, close at lines $steps: $(grep -E 'fsync|rename' trace | tr '\n' ' ')"
 
-# Each occurrence of each call, made to fail.
+# Each call on the file, its lock or its folder, made to fail in turn.
+# (Calls of the loader, the C library or a sanitizer's runtime are left
+# alone: a sanitizer's runtime gives up at once without them.)
 for entry in openat:EIO openat:EACCES newfstatat:EIO faccessat2:EIO \
   flock:EIO read:EIO write:EIO write:ENOSPC fchmod:EIO fsync:EIO \
-  fsync:ENOSPC rename:EIO rename:EACCES close:EIO; do
+  fsync:ENOSPC rename:EIO rename:EACCES unlink:EIO close:EIO; do
   call=${entry%:*}
   error=${entry#*:}
-  run_traced calls -e trace="$call"
-  count=$(grep -c " $call(" calls)
-  [ "$count" -gt 0 ] || fail "$call: never called"
-  for ((when = 1; when <= count; when++)); do
+  run_traced calls -y -e trace="$call"
+  occurrences=$(grep " $call(" calls | grep -n scratch | cut -d: -f1)
+  [ -n "$occurrences" ] || fail "$call: never called on the file"
+  for when in $occurrences; do
     name="$call #$when: $error"
     run_traced /dev/null -e inject="$call:error=$error:when=$when"
+    # An unlink that fails leaves the lock file behind; the next run takes
+    # it over.
+    [ "$call" = unlink ] && rm -f "$file.lock"
     whole
     if [ "$status" = 0 ]; then
       [ "$is" = new ] || fail "status 0, the file $is"

@@ -20,6 +20,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 export LC_ALL=C
+# LeakSanitizer cannot run under ptrace: a sanitizer build checks for leaks
+# in the other tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 mkdir scratch
 
 # 2 KiB of records; the saved block lands in the middle of them.
