@@ -57,7 +57,7 @@ constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 // page at a time as the read first touches it: for a 16 MiB file, 4096
 // faults that cost more than reading the file itself. In 2 MiB pages it
 // takes a few. Only advice: where the system declines, it reads the same.
-void adviseLargePages(char* begin, std::size_t size) {
+void adviseLargePages(const char* begin, std::size_t size) {
 #ifdef MADV_HUGEPAGE
   constexpr std::uintptr_t kLargePage = std::uintptr_t{2} * 1024 * 1024;
   const auto first = reinterpret_cast<std::uintptr_t>(begin);
