@@ -37,8 +37,10 @@
     afterEndOfFile: '位于文件结束记录之后。',
   });
 
-  function lineError(line, problem) {
-    return { line, problem, message: `hex 文件第 ${line} 行：${PROBLEMS[problem]}` };
+  // Worded as the tool words it, naming the file as the tool names the
+  // path it was given.
+  function lineError(line, problem, name) {
+    return { line, problem, message: `hex 文件 '${name}' 第 ${line} 行：${PROBLEMS[problem]}` };
   }
 
   // The length a record of the type must have; -1 for any.
@@ -93,9 +95,9 @@
     }
   }
 
-  // Reads the text of a hex file (each byte one character, as latin1 gives
-  // it); returns {memory} or {error: {line, problem, message}}.
-  function readHexFile(text) {
+  // Reads the text of the hex file `name` (each byte one character, as
+  // latin1 gives it); returns {memory} or {error: {line, problem, message}}.
+  function readHexFile(text, name = 'display.hex') {
     const memory = emptyMemory();
     let segmentBase = 0;
     let linearBase = 0;
@@ -104,8 +106,8 @@
     for (let i = 0; i < lines.length; i++) {
       if (lines[i] === '') continue;
       const record = decodeRecord(lines[i]);
-      if (typeof record === 'string') return { error: lineError(i + 1, record) };
-      if (ended) return { error: lineError(i + 1, 'afterEndOfFile') };
+      if (typeof record === 'string') return { error: lineError(i + 1, record, name) };
+      if (ended) return { error: lineError(i + 1, 'afterEndOfFile', name) };
       const type = record[3];
       const value = (record[4] << 8) | record[5];
       if (type === END_OF_FILE) ended = true;

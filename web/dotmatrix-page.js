@@ -1064,10 +1064,10 @@
     const file = input.files[0];
     if (!file) return;
     const text = new TextDecoder('latin1').decode(await file.arrayBuffer());
-    const result = hexFile.readHexFile(text);
+    const result = hexFile.readHexFile(text, file.name);
     if (result.error) {
       const kept = sheet ? `仍显示 ${sheet.file.name}。` : '页面没有改动。';
-      showStatus('hex-status', `无法打开 ${file.name}：${result.error.message}${kept}`, 'error');
+      showStatus('hex-status', `${result.error.message}${kept}`, 'error');
       keepChosenFile(input, sheet && sheet.file);
       return;
     }

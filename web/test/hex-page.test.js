@@ -143,7 +143,7 @@ test('a hex file with a bad line is refused with its number, and the page keeps 
     assert.match(summary, /good\.hex：找到 1 个字符/);
 
     const status = await openHex(page, bad);
-    assert.equal(status, '无法打开 bad.hex：hex 文件第 3 行：校验和错误。仍显示 good.hex。');
+    assert.equal(status, "hex 文件 'bad.hex' 第 3 行：校验和错误。仍显示 good.hex。");
     assert.equal(await page.textContent('#hex-summary'), summary);
     assert.deepEqual(
       (await sheetTiles(page)).map(([number]) => number),

@@ -25,14 +25,14 @@ function record(type, offset, data, lowercase = false) {
 const EOF = ':00000001FF';
 const GOOD = record(0, 0, [1, 2, 3, 4]);
 
-// What the built tool says about a file: its message on standard error, in
-// GBK, when it refuses the file before the dialogue; null when it takes it.
-function toolVerdict(name, text) {
-  const file = path.join(scratch, name);
+// What the built tool says about the file `file`: its message on standard
+// error, in GBK, when it refuses the file before the dialogue; null when it
+// takes it.
+function toolVerdict(file, text) {
   fs.writeFileSync(file, text, 'latin1');
   const run = spawnSync(TOOL, ['--hex', file], { input: '', env: { ...process.env, LC_ALL: 'C' } });
   if (run.status === 0) return null;
-  assert.equal(run.status, 2, `${name}: ${run.stderr}`);
+  assert.equal(run.status, 2, `${file}: ${run.stderr}`);
   return new TextDecoder('gbk').decode(run.stderr).trim();
 }
 
@@ -62,10 +62,11 @@ const BAD_FILES = [
 test('a line that is no valid record is refused with its number, as the tool refuses it', async (t) => {
   for (const [name, text, line, problem] of BAD_FILES) {
     await t.test(name, () => {
-      const result = hex.readHexFile(text);
+      const file = path.join(scratch, `${problem}.hex`);
+      const result = hex.readHexFile(text, file);
       assert.equal(result.memory, undefined);
       assert.deepEqual([result.error.line, result.error.problem], [line, problem]);
-      assert.equal(result.error.message, toolVerdict(`${problem}.hex`, text));
+      assert.equal(result.error.message, toolVerdict(file, text));
     });
   }
 });
@@ -81,7 +82,7 @@ test('files the tool takes are read: both cases, CR LF, empty lines, every recor
     ],
   ];
   for (const [name, text] of files) {
-    assert.equal(toolVerdict('good.hex', text), null, `the tool takes ${name}`);
+    assert.equal(toolVerdict(path.join(scratch, 'good.hex'), text), null, `the tool takes ${name}`);
     const { memory, error } = hex.readHexFile(text);
     assert.equal(error, undefined, name);
     assert.deepEqual([memory.low[0x10], memory.low[0x11], memory.written[0x12]], [0xab, 0xcd, 0], name);
