@@ -331,8 +331,10 @@ class PosixHexStore : public HexStore {
       // Root's save keeps the owner too; anyone else's keeps what it
       // may (a group of theirs). Either way the mode below stays.
       if (status.st_uid != ::geteuid() || status.st_gid != ::getegid()) {
-        if (::fchown(lockFd_, status.st_uid, status.st_gid) != 0) {
-          (void)::fchown(lockFd_, static_cast<uid_t>(-1), status.st_gid);
+        if (::fchown(lockFd_, status.st_uid, status.st_gid) != 0 &&
+            ::fchown(lockFd_, static_cast<uid_t>(-1), status.st_gid) != 0) {
+          // Not even the group: the new file keeps the user's own, and
+          // the mode below still holds.
         }
       }
       if (::fchmod(lockFd_, status.st_mode & 07777) != 0) {
