@@ -7,6 +7,8 @@
 #
 #   whole_characters.sh [--platform posix|windows] SREC_CAT OBJCOPY COMMAND...
 set -u
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 platform=posix
 if [ "$1" = --platform ]; then
   platform=$2
@@ -23,17 +25,11 @@ export LC_ALL=C
 line_end='\n'
 [ "$platform" = windows ] && line_end='\r\n'
 
-gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
 not_whole() {
   gbk '未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如 0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。'
   printf "$line_end"
 }
 
-failed=0
-fail() {
-  echo "$name: $*"
-  failed=1
-}
 run() { timeout 60 "${tool[@]}" "$@" <input 2>stderr; }
 
 # The display's file as another tool writes it: 0x00..0x1ff filled with
