@@ -124,6 +124,15 @@ struct Put {
   std::vector<std::uint8_t> bytes;
 };
 
+// `content` read, with each of `puts` put into it in turn.
+HexFile patched(const std::string& content, const std::vector<Put>& puts) {
+  HexFile file = parsed(content);
+  for (const Put& put : puts) {
+    file.put(put.address, put.bytes);
+  }
+  return file;
+}
+
 std::vector<std::uint8_t> counting(std::uint8_t first, std::size_t count) {
   std::vector<std::uint8_t> bytes(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -191,10 +200,7 @@ TEST(HexFilePut, ChangesCoveringRecordsAndAddsRecordsForTheRest) {
        "\n:01001200FFEE\n:00000001FF\n\n"},
   };
   for (const auto& c : cases) {
-    HexFile file = parsed(c.content);
-    for (const Put& put : c.puts) {
-      file.put(put.address, put.bytes);
-    }
+    HexFile file = patched(c.content, c.puts);
     EXPECT_EQ(file.render(), c.rendered) << c.name;
     EXPECT_EQ(std::move(file).render(), c.rendered) << c.name;
   }
@@ -271,11 +277,7 @@ TEST(HexFilePut, FindsEveryRecordThatCoversAByteWhereverItLies) {
        ":040000001122334452\n:00000001FF\n"},
   };
   for (const auto& c : cases) {
-    HexFile file = parsed(c.content);
-    for (const Put& put : c.puts) {
-      file.put(put.address, put.bytes);
-    }
-    EXPECT_EQ(file.render(), c.rendered) << c.name;
+    EXPECT_EQ(patched(c.content, c.puts).render(), c.rendered) << c.name;
   }
 }
 
@@ -304,11 +306,7 @@ TEST(HexFilePut, WritesDigitsInTheRecordsLetterCaseOrElseTheFiles) {
        ":00000001ff\n"},
   };
   for (const auto& c : cases) {
-    HexFile file = parsed(c.content);
-    for (const Put& put : c.puts) {
-      file.put(put.address, put.bytes);
-    }
-    EXPECT_EQ(file.render(), c.rendered) << c.name;
+    EXPECT_EQ(patched(c.content, c.puts).render(), c.rendered) << c.name;
   }
 }
 
