@@ -1,0 +1,39 @@
+// A font file read into glyphs placed on the 8 x 8 grid exactly as the
+// page places them: PSF 1 and 2 (with or without a Unicode table, also
+// gzip-compressed) and BDF everywhere; PCF and TrueType/OpenType bitmap
+// strikes where the build has FreeType.
+#ifndef QUORVANE_FONTS_FONT_H_
+#define QUORVANE_FONTS_FONT_H_
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "fonts/glyph.h"
+
+namespace quorvane {
+
+class Font {
+ public:
+  virtual ~Font() = default;
+  // The glyph of `codePoint`, or nothing when the font lacks it.
+  [[nodiscard]] virtual std::optional<Glyph> glyphFor(
+      char32_t codePoint) const = 0;
+};
+
+// Why a font file cannot be used. what() is the whole reason as GBK text,
+// ready to follow the file's name in a message (texts/texts.h).
+class FontFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Checks the file at `path` (a regular file, readable, of a sane size:
+// never blocking on a FIFO or a device), reads it and picks its reader.
+// Throws FontFailure.
+std::unique_ptr<Font> openFont(const std::string& path);
+
+}  // namespace quorvane
+
+#endif  // QUORVANE_FONTS_FONT_H_
