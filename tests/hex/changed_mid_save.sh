@@ -48,10 +48,10 @@ stopped_after() {
     -e inject="$1:signal=SIGSTOP:when=$2" \
     "$tool" --hex "$file" <input >stdout 2>stderr &
   local job=$! pid=
-  for ((i = 0; i < 1000; i++)); do
-    pid=$(grep -m 1 -- '--- stopped by SIGSTOP ---' trace 2>/dev/null | cut -d' ' -f1)
-    [ -n "$pid" ] && break
+  # The tool cannot end without passing the stop.
+  while [ -z "$pid" ] && kill -0 "$job" 2>/dev/null; do
     sleep 0.01
+    pid=$(grep -m 1 -- '--- stopped by SIGSTOP ---' trace 2>/dev/null | cut -d' ' -f1)
   done
   if [ -n "$pid" ]; then
     eval "$3"
