@@ -51,9 +51,10 @@ class HexStore {
   virtual bool lock() = 0;
 
   // Puts `content` in place of the file in one step, keeping its
-  // permissions, and releases the lock. On failure the file is as it was,
-  // nothing is left behind, the lock is released, and it throws
-  // HexStoreFailure.
+  // permissions, and releases the lock. A file that the last read under
+  // this lock found, and that is gone by now, is not made anew: that
+  // fails. On failure the file is as it was, nothing is left behind, the
+  // lock is released, and it throws HexStoreFailure.
   virtual void commit(std::string_view content) = 0;
 
   // Releases the lock, the file unchanged.

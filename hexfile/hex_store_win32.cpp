@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -298,6 +299,7 @@ class Win32HexStore : public HexStore {
     const Handle file = openExisting(widePath_, GENERIC_READ);
     if (!file.valid()) {
       if (GetLastError() == ERROR_FILE_NOT_FOUND) {
+        existedAtRead_ = false;
         return std::nullopt;
       }
       failWithError(GetLastError());
@@ -318,10 +320,12 @@ class Win32HexStore : public HexStore {
     if (!readAll(file.get(), content)) {
       failWithError(GetLastError());
     }
+    existedAtRead_ = true;
     return content;
   }
 
   bool lock() override {
+    existedAtRead_.reset();
     const auto start = std::chrono::steady_clock::now();
     bool tookOver = false;
     for (;;) {
@@ -391,7 +395,10 @@ class Win32HexStore : public HexStore {
   bool replaceWith(std::string_view content) {
     DWORD attributes = GetFileAttributesW(widePath_.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
-      if (GetLastError() != ERROR_FILE_NOT_FOUND) {
+      // A file that was read a moment ago cannot be missing now: another
+      // program deleted it, and the save is not to make it anew.
+      if (GetLastError() != ERROR_FILE_NOT_FOUND ||
+          existedAtRead_.value_or(false)) {
         return false;
       }
       attributes = FILE_ATTRIBUTE_ARCHIVE;
@@ -422,6 +429,8 @@ class Win32HexStore : public HexStore {
   std::wstring widePath_;
   std::wstring wideLockPath_;
   HANDLE lock_ = INVALID_HANDLE_VALUE;
+  // Whether the last read under this lock found a file.
+  std::optional<bool> existedAtRead_;
 };
 
 }  // namespace

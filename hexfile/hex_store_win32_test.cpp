@@ -121,6 +121,33 @@ void aSaveThatCannotReplaceTheFileLeavesNothing(const Scratch& scratch) {
   expect(!exists(lock), "a lock is left");
 }
 
+// A file that another program deletes between the save's read and its
+// commit is not made anew from what was read: the save fails with the
+// system's reason, the file stays gone, the lock goes. A file that was
+// missing at the read is a first save, made.
+void aFileDeletedAfterTheReadIsNotMadeAgain(const Scratch& scratch) {
+  const std::string path = scratch.path("deleted.hex");
+  writeFile(path, "old\r\n");
+  const auto store = makeHexStore(path);
+  store->lock();
+  expect(store->read().has_value(), "the file was not read");
+  DeleteFileA(path.c_str());
+  try {
+    store->commit("old\r\nnew\r\n");
+    expect(false, "a deleted file was saved again");
+  } catch (const HexStoreFailure& failure) {
+    expect(failure.kind() == HexStoreFailure::Kind::kSystem &&
+               failure.what()[0] != '\0',
+           std::string("not the system's reason: ") + failure.what());
+  }
+  expect(!exists(path), "the deleted file was made anew");
+  expect(!exists(path + ".lock"), "the failed save left the lock");
+  store->lock();
+  expect(!store->read().has_value(), "a missing file was read");
+  store->commit("new\r\n");
+  expect(contentOf(path) == "new\r\n", "a first save made no file");
+}
+
 // A lock that nobody holds open, as a killed run leaves it, is taken over;
 // one that a store holds is waited for and never taken, and the commit
 // that replaces the file releases it.
@@ -217,6 +244,7 @@ void twoWritersLoseNothing(const Scratch& scratch) {
 int main() {
   const quorvane::Scratch scratch;
   quorvane::aSaveThatCannotReplaceTheFileLeavesNothing(scratch);
+  quorvane::aFileDeletedAfterTheReadIsNotMadeAgain(scratch);
   quorvane::staleLocksAreTakenOverAndLiveOnesNot(scratch);
   quorvane::twoWritersLoseNothing(scratch);
   return quorvane::failures == 0 ? 0 : 1;

@@ -96,7 +96,8 @@ for entry in openat:EIO openat:EACCES newfstatat:EIO faccessat2:EIO \
   done
 done
 
-# The calls that make the save: status 1 and the system's reason.
+# The calls that make the save, and the open of the folder that its flush
+# needs: status 1 and the system's reason.
 # save_call CALL PATTERN: the occurrence of CALL, counted from the start,
 # on the first line from the save's lock on that matches PATTERN.
 save_call() {
@@ -112,6 +113,7 @@ cases=(
   "the lock file's flush|fsync|display.hex.lock|EIO|Input/output error|old"
   "the rename|rename|.|EACCES|Permission denied|old"
   "the folder's flush|fsync|/scratch>|EIO|Input/output error|new"
+  "the folder's open for its flush|openat|\"scratch/\", .*O_DIRECTORY|EIO|Input/output error|new"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name call pattern error reason after <<<"$entry"

@@ -3,7 +3,8 @@
 # status 2, nothing on standard output, the file and its folder as they
 # were. A FIFO or a device is never opened in a way that waits, never
 # read; a lock whose writer still runs is waited for five seconds; a file
-# this user cannot read is not taken for a missing one. The file name is
+# this user cannot read is not taken for a missing one, nor a lock this
+# user cannot open for one whose writer runs. The file name is
 # shown as given: its Chinese intact under a UTF-8 locale, its bytes as
 # they are under the C locale.
 #
@@ -111,6 +112,14 @@ cp valid shut/display.hex
 chmod 0666 shut/display.hex
 refused "Permission denied。" shut/display.hex "${as_user[@]}"
 refused "Permission denied。" shut/new.hex "${as_user[@]}"
+
+name="an unreadable lock in a read-only folder"
+# Another user's lock that this user may not even open: no writer that
+# runs can be told from it, and no lock of this user's could be made.
+: >shut/display.hex.lock
+chmod 0600 shut/display.hex.lock
+refused "Permission denied。" shut/display.hex "${as_user[@]}"
+rm shut/display.hex.lock
 
 name="folder without search permission"
 mkdir closed

@@ -2,10 +2,12 @@
 # Saving into the display's hex file loses nothing: a save that cannot be
 # made says why, leaves the file as it was and nothing beside it; a
 # symbolic link stays a link and its target keeps its mode; permission
-# bits and the owner stay; a file spoilt between two saves is refused; a
-# lock left behind is taken over with a word, a lock whose writer still
-# runs is waited for and then reported; two to eight copies saving into
-# one file keep all of each other's blocks.
+# bits, the owner and the group stay; a file spoilt, or a FIFO put in its
+# place, between two saves is refused, the FIFO never waited on; a lock
+# left behind is taken over with a word, also one dated ahead of a clock
+# set back; a lock whose writer still runs is waited for and then
+# reported; two to eight copies saving into one file keep all of each
+# other's blocks.
 #
 #   safe_saves.sh OBJCOPY TOOL
 set -u
@@ -142,25 +144,59 @@ for mode in 600 640 604 664 2660; do
   [ "$(byte_at private.hex 0)" = 5a ] || fail "mode $mode: the file lacks the block"
 done
 
-name="another user's file, saved by root"
-printf "$original" >theirs.hex
-chown nobody:nogroup theirs.hex
-chmod 0640 theirs.hex
-run --hex theirs.hex <input
-[ "$(stat -c '%U:%G %a' theirs.hex)" = "nobody:nogroup 640" ] ||
-  fail "became $(stat -c '%U:%G %a' theirs.hex)"
+# The owner and the group stay: root's save keeps both; a user's keeps a
+# group of theirs that is not the one a new file of theirs gets. The
+# user's folder is their own.
+# name | the user's supplementary groups (none: root) | owner:group mode
+owners=(
+  "another user's file, saved by root||nobody:nogroup 640"
+  "root's own file in another group, saved by root||root:nogroup 640"
+  "the user's own file in a group of theirs|users|nobody:users 660"
+)
+mkdir owned
+chown nobody:nogroup owned
+for entry in "${owners[@]}"; do
+  IFS='|' read -r name groups kept <<<"$entry"
+  runner=()
+  [ -n "$groups" ] && runner=(setpriv --reuid=nobody --regid=nogroup --groups="$groups" --)
+  printf "$original" >owned/display.hex
+  chown "${kept% *}" owned/display.hex
+  chmod "${kept#* }" owned/display.hex
+  timeout 60 "${runner[@]}" "$tool" --hex owned/display.hex <input >stdout 2>stderr
+  status=$?
+  [ "$status" = 0 ] || fail "status $status, not 0: $(cat stderr)"
+  [ "$(stat -c '%U:%G %a' owned/display.hex)" = "$kept" ] ||
+    fail "became $(stat -c '%U:%G %a' owned/display.hex)"
+  [ "$(byte_at owned/display.hex 0)" = 5a ] || fail "the file lacks the block"
+  only_files owned display.hex
+done
 
-name="a lock left behind"
-mkdir left
-printf "$original" >left/display.hex
-# A lock file nobody holds: its writer is gone.
-: >left/display.hex.lock
-run --hex left/display.hex <input
-status=$?
-[ "$status" = 0 ] || fail "status $status, not 0: $(cat stderr)"
-said stderr "已清除上次中断留下的锁文件 'left/display.hex.lock'。"
-[ "$(byte_at left/display.hex 0)" = 5a ] || fail "the file lacks the block"
-only_files left display.hex
+# A lock file nobody holds: its writer is gone. Also when it bears a time
+# ahead of the clock, which was set back since it was left: faketime sets
+# the tool's clock an hour back (and leaves the file times and the steady
+# clock alone). A sanitizer's runtime would rather come first of all.
+clock_set_back=(env NO_FAKE_STAT=1 DONT_FAKE_MONOTONIC=1
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" faketime -f -1h)
+for ahead in no yes; do
+  name="a lock left behind"
+  runner=()
+  if [ "$ahead" = yes ]; then
+    name="$name, dated ahead of a clock set back"
+    runner=("${clock_set_back[@]}")
+    [ $(($(date +%s) - $("${runner[@]}" date +%s))) -ge 3500 ] ||
+      fail "faketime does not set the clock back"
+  fi
+  rm -rf left
+  mkdir left
+  printf "$original" >left/display.hex
+  : >left/display.hex.lock
+  timeout 60 "${runner[@]}" "$tool" --hex left/display.hex <input >stdout 2>stderr
+  status=$?
+  [ "$status" = 0 ] || fail "status $status, not 0: $(cat stderr)"
+  said stderr "已清除上次中断留下的锁文件 'left/display.hex.lock'。"
+  [ "$(byte_at left/display.hex 0)" = 5a ] || fail "the file lacks the block"
+  only_files left display.hex
+done
 
 name="a lock whose writer still runs"
 printf "$original" >busy.hex
@@ -173,23 +209,34 @@ save_failed busy.hex "另一个程序正在写入它。"
 [ "$(cat busy.hex)" = "$(printf "$original")" ] || fail "the file changed"
 rm -f busy.hex.lock
 
-name="spoilt between two saves"
-printf "$original" >spoilt.hex
-{
-  block 1
-  # The first save has been made once the block is in the file.
-  for ((i = 0; i < 500; i++)); do
-    grep -q '^:040004005A5A5A5A' spoilt.hex 2>/dev/null && break
-    sleep 0.02
-  done
-  printf 'not a record\n' >>spoilt.hex
-  block 2
-} | timeout 60 "$tool" --hex spoilt.hex >stdout 2>stderr
-status=$?
-[ "$status" = 1 ] || fail "status $status, not 1"
-said stderr "hex 文件 'spoilt.hex' 第 4 行：不以 ':' 开头。"
-[ "$(grep -c "$saved_line" stdout)" = 1 ] || fail "not one save before"
-[ ! -e spoilt.hex.lock ] || fail "the lock was left"
+# A file that passed the check and took one save, changed before the
+# second: the second fails and says why, and leaves the file as it is. A
+# FIFO is never waited on.
+# name | file | how it changes | what the second save says | its type after
+between_saves=(
+  "spoilt between two saves|spoilt.hex|printf 'not a record\\n' >>spoilt.hex|hex 文件 'spoilt.hex' 第 4 行：不以 ':' 开头。|regular file"
+  "a FIFO in its place between two saves|fifo.hex|rm fifo.hex && mkfifo fifo.hex|写入 hex 文件 'fifo.hex' 失败：不是普通文件。|fifo"
+)
+for entry in "${between_saves[@]}"; do
+  IFS='|' read -r name file change second type <<<"$entry"
+  printf "$original" >"$file"
+  {
+    block 1
+    # The first save has been made once the block is in the file.
+    for ((i = 0; i < 500; i++)); do
+      grep -q '^:040004005A5A5A5A' "$file" 2>/dev/null && break
+      sleep 0.02
+    done
+    eval "$change"
+    block 2
+  } | timeout 20 "$tool" --hex "$file" >stdout 2>stderr
+  status=$?
+  [ "$status" = 1 ] || fail "status $status, not 1"
+  said stderr "$second"
+  [ "$(grep -c "$saved_line" stdout)" = 1 ] || fail "not one save before"
+  [ "$(stat -c %F "$file")" = "$type" ] || fail "the file became a $(stat -c %F "$file")"
+  [ ! -e "$file.lock" ] || fail "the lock was left"
+done
 
 # Input that trickles in makes each copy save after nearly every block,
 # so the copies' saves overlap again and again.

@@ -4,7 +4,7 @@
 # was; a lock whose writer still runs is waited for and never taken, while
 # one left by a killed writer is taken over; a save that finds no room on
 # the disk leaves the file as it was and nothing beside it; a save keeps
-# the file's attributes.
+# the file's attributes, and flushes its content before the rename.
 #
 #   hex_store.sh OBJCOPY HOLD_LOCK COMMAND...
 #
@@ -151,6 +151,38 @@ status=$?
 [ "$("${launcher[@]}" attrib display.hex | cut -c 1-11)" = "$attributes" ] ||
   fail "attributes $attributes became: $("${launcher[@]}" attrib display.hex)"
 expect_saved display.hex
+
+# The order that makes a save survive a power loss, as wine's log of the
+# tool's calls into the system (its relay channel) shows it: through the
+# save's lock, the last one made, the content written, then flushed, and
+# only then renamed over the file; the lock closed after that.
+name="the save's order"
+clear_files
+make_file
+WINEDEBUG=+relay run --hex display.hex
+status=$?
+[ "$status" = 0 ] || fail "status $status, not 0"
+expect_saved display.hex
+steps=$(awk '
+  /:Call KERNEL32\.CreateFileW\(.*display\.hex\.lock"/ {
+    thread = substr($0, 1, 4); made = 1; next
+  }
+  substr($0, 1, 4) != thread { next }
+  made && /:Ret  KERNEL32\.CreateFileW\(\)/ {
+    lock = $0; sub(/.*retval=/, "", lock); sub(/ .*/, "", lock)
+    made = 0; w = f = r = c = 0; next
+  }
+  lock == "" { next }
+  index($0, ":Call KERNEL32.WriteFile(" lock ",") && !w { w = NR }
+  index($0, ":Call KERNEL32.FlushFileBuffers(" lock ")") && !f { f = NR }
+  index($0, ":Call KERNEL32.SetFileInformationByHandle(" lock ",00000003,") && !r { r = NR }
+  index($0, ":Call KERNEL32.CloseHandle(" lock ")") && !c { c = NR }
+  END { print w + 0, f + 0, r + 0, c + 0 }' "$work/stderr")
+read -r write flush rename close <<<"$steps"
+{ [ "$write" -gt 0 ] && [ "$flush" -gt "$write" ] && [ "$rename" -gt "$flush" ] &&
+  [ "$close" -gt "$rename" ]; } ||
+  fail "write, flush, rename, close at lines $steps"
+rm -f "$work/stderr"
 
 # A small file system of its own, mounted by the test.
 mount_small() {  # mount_small FOLDER [OPTIONS]
