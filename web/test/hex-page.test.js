@@ -198,3 +198,76 @@ test('a slot holding only some of its bytes shows the others as erased memory, a
     assert.equal(await line(page), '0xFF,0xFF,0x81,0x7E,0x81,0xFF,0xFF,0xFF');
   });
 });
+
+// One Intel HEX record line, its checksum worked out from its bytes.
+function record(type, address, data = []) {
+  const bytes = [data.length, address >> 8, address & 0xff, type, ...data];
+  const sum = bytes.reduce((total, b) => total + b, 0);
+  return ':' + [...bytes, (0x100 - (sum & 0xff)) & 0xff].map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join('');
+}
+
+test('data above 2 GiB behind a linear base of 0x8000 or more lies outside every slot', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  // srec_cat's file: number 2's slot, and 16 bytes at 0x80000000.
+  const high = path.join(scratch, 'high.hex');
+  execFileSync('srec_cat', [
+    '-generate', '0x08', '0x10', '-constant', '0x11',
+    '-generate', '0x80000000', '0x80000010', '-constant', '0x42',
+    '-o', high, '-intel', '-output_block_size=16',
+  ]);
+  assert.match(fs.readFileSync(high, 'latin1'), /^:0200000480007A$/m);
+  // A linear base of 0xFFFF and a segment base of 0x1000 put the data at
+  // 0x1_0000_0100: read as a negative base, it would land in number 20's slot.
+  const wrapped = path.join(scratch, 'wrapped.hex');
+  fs.writeFileSync(
+    wrapped,
+    [record(4, 0, [0xff, 0xff]), record(2, 0, [0x10, 0x00]), record(0, 0x100, new Array(8).fill(0x24)), record(1, 0)]
+      .join('\n') + '\n',
+    'latin1',
+  );
+  const cases = [
+    [high, [2], 'high.hex：找到 1 个字符（字序号 1 到 5119 中字位上有数据的）。字位以外的 16 个字节不显示。'],
+    [wrapped, [], 'wrapped.hex：找到 0 个字符（字序号 1 到 5119 中字位上有数据的）。字位以外的 8 个字节不显示。'],
+  ];
+  await withPage(async (page) => {
+    for (const [file, numbers, summary] of cases) {
+      assert.equal(await openHex(page, file), '', file);
+      assert.equal(await page.textContent('#hex-summary'), summary);
+      assert.deepEqual((await sheetTiles(page)).map(([number]) => number), numbers, file);
+    }
+  });
+});
+
+test('a second hex file opened after a first shows its own tiles, not the first one\'s', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  // The first: its 160 bytes of 0x5A fill the slots of numbers 1 to 13.
+  const first = path.join(scratch, 'first.hex');
+  execFileSync('srec_cat', ['-generate', '0', '0xA0', '-constant', '0x5A', '-o', first, '-intel']);
+  // The second: numbers 3, 12 and 5119, each its own picture.
+  const second = path.join(scratch, 'second.hex');
+  const characters = [
+    [3, '0x18,0x3C,0x7E,0xFF,0x18,0x18,0x18,0x18'],
+    [12, '0x80,0x40,0x20,0x10,0x08,0x04,0x02,0x01'],
+    [5119, '0x00,0x66,0x66,0x00,0x81,0x42,0x3C,0x00'],
+  ];
+  const bytesOf = (text) => text.split(',').map((b) => parseInt(b, 16));
+  const slot = (number) => (number <= 9 ? number : 16 * Math.floor(number / 10) + (number % 10) + 1);
+  fs.writeFileSync(
+    second,
+    [...characters.map(([number, bytes]) => record(0, 8 * (slot(number) - 1), bytesOf(bytes))), record(1, 0)].join('\n') + '\n',
+    'latin1',
+  );
+  const options = { scan: 'row', bitOrder: 'msb-first', polarity: 'lit-one' };
+  await withPage(async (page) => {
+    await openHex(page, first);
+    assert.equal((await sheetTiles(page)).length, 13);
+    await openHex(page, second);
+    assert.match(await page.textContent('#hex-summary'), /^second\.hex：找到 3 个字符/);
+    assert.deepEqual(
+      await sheetTiles(page),
+      characters.map(([number, bytes]) => [number, pictureOf(bytes, options)]),
+    );
+    await page.click('#hex-sheet [data-number="12"]');
+    assert.equal(await line(page), characters[1][1]);
+  });
+});

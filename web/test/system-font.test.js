@@ -132,6 +132,34 @@ test('a large set shows its progress and, cancelled half-way, leaves the list as
   });
 });
 
+test('a cancel taken in the last slice of a set, after its last glyph, still leaves the list as it was', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await addToFont(page, 2);
+    await page.selectOption('#font-family', { label: MISAKI });
+    await page.fill('#batch-chars', 'U+4E00-U+5DFF');
+    await page.fill('#batch-first', '1');
+    // Cancels the moment the page shows every glyph made, before the set
+    // goes into the list.
+    await page.evaluate(() => {
+      const progress = document.getElementById('batch-progress');
+      window.progressSeen = [];
+      new MutationObserver(() => {
+        window.progressSeen.push(progress.value);
+        if (progress.max > 1 && progress.value === progress.max) document.getElementById('batch-cancel').click();
+      }).observe(progress, { attributes: true, attributeFilter: ['value'] });
+    });
+    await page.click('#batch-add');
+    await page.waitForFunction(() => document.querySelector('#batch-running').hidden);
+    const seen = await page.evaluate(() => window.progressSeen.filter((value) => value > 0));
+    assert.ok(seen.length >= 2 && seen[seen.length - 1] === 4096, `progress shown: ${seen}`);
+    assert.equal(await page.textContent('#font-status'), '已取消：字库没有改动。');
+    assert.deepEqual(await fontNumbers(page), ['2']);
+    await page.reload();
+    assert.deepEqual(await fontNumbers(page), ['2']);
+  });
+});
+
 test('each entry shows the character it was drawn from, kept across a reload', TIMEOUT, async () => {
   await withPage(async (page) => {
     await page.selectOption('#font-family', { label: MISAKI });
