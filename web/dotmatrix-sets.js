@@ -6,11 +6,44 @@
   'use strict';
 
   const pack = window.DotMatrixPack;
+  const charsets = window.DotMatrixCharsets;
   const { $, showStatus } = page;
 
   function missingText(missing) {
     const shown = missing.slice(0, 8).map(pack.codePointLabel).join('、');
     return `字体里没有 ${missing.length} 个字符（${shown}${missing.length > 8 ? ' 等' : ''}），已跳过。`;
+  }
+
+  // Every skipped character, under the status's short form, in text that
+  // can be selected, copied, and pasted back into the field as a set.
+  function showSkipped(missing) {
+    $('skipped').hidden = missing.length === 0;
+    $('skipped').open = false;
+    $('skipped-count').textContent = `跳过的 ${missing.length} 个字符`;
+    $('skipped-list').textContent = charsets.rangesText(missing);
+    showStatus('skipped-copy-status', '');
+  }
+
+  async function copySkipped() {
+    const list = $('skipped-list');
+    let copied = false;
+    try {
+      await navigator.clipboard.writeText(list.textContent);
+      copied = true;
+    } catch (error) {
+      const range = document.createRange();
+      range.selectNodeContents(list);
+      const selection = window.getSelection();
+      selection.removeAllRanges();
+      selection.addRange(range);
+      try {
+        copied = document.execCommand('copy');
+      } catch (fallbackError) {
+        copied = false;
+      }
+    }
+    if (copied) showStatus('skipped-copy-status', '已复制。', 'ok');
+    else showStatus('skipped-copy-status', '浏览器不允许复制：请选中上面的列表，按 Ctrl+C。', 'error');
   }
 
   // The set's glyphs are made in slices of about this many milliseconds,
@@ -68,7 +101,7 @@
   // leaves the list as it was.
   async function addCharacterSet() {
     if (batch) return;
-    const set = pack.parseCharacterSet($('batch-chars').value);
+    const set = charsets.parseCharacterSet($('batch-chars').value);
     const first = pack.parseCharacterNumber($('batch-first').value);
     const refusal =
       set.error ||
@@ -77,6 +110,7 @@
       showStatus('font-status', refusal, 'error');
       return;
     }
+    showSkipped([]);
     const run = { cancelled: false };
     batch = run;
     showBatchProgress(0, set.count);
@@ -93,6 +127,7 @@
       return;
     }
     const { added, missing } = made;
+    showSkipped(missing);
     if (added.length === 0) {
       showStatus('font-status', `没有加入任何字符：${missingText(missing)}`, 'error');
       return;
@@ -111,6 +146,7 @@
   function wire() {
     $('batch-add').addEventListener('click', addCharacterSet);
     $('batch-cancel').addEventListener('click', cancelCharacterSet);
+    $('skipped-copy').addEventListener('click', copySkipped);
   }
 
   page.sets = { wire };
