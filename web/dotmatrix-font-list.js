@@ -63,6 +63,10 @@
       codePoint.textContent = pack.codePointLabel(entry.character);
       title.append(character, codePoint);
     }
+    const slot = document.createElement('span');
+    slot.className = 'slot';
+    slot.textContent = page.slotText(entry.number);
+    title.append(slot);
     const bytes = document.createElement('span');
     bytes.className = 'bytes';
     writeLine(bytes, pack.formatLine(pack.pack(entry.grid, state.options)));
@@ -152,6 +156,17 @@
     showEntries();
   }
 
+  // Under 字序号, where the character of that number goes in the display.
+  function showNumberSlot() {
+    const number = pack.parseCharacterNumber(numberElement.value);
+    $('number-slot').textContent = number === null ? '' : page.slotText(number);
+  }
+
+  function setNumber(number) {
+    numberElement.value = String(number);
+    showNumberSlot();
+  }
+
   function addEntry() {
     const number = pack.parseCharacterNumber(numberElement.value);
     if (number === null) {
@@ -162,12 +177,12 @@
     const replacing = state.entries.some((entry) => entry.number === number);
     mergeEntries([{ number, grid: pack.copyGrid(page.grid.current()), character: page.grid.character() }]);
     showStatus('font-status', `${replacing ? '已更新' : '已加入'}字序号 ${number}。`, 'ok');
-    if (number < pack.MAX_CHARACTER_NUMBER) numberElement.value = String(number + 1);
+    if (number < pack.MAX_CHARACTER_NUMBER) setNumber(number + 1);
   }
   function editEntry(index) {
     const entry = state.entries[index];
     editingNumber = entry.number;
-    numberElement.value = String(entry.number);
+    setNumber(entry.number);
     page.grid.put(pack.copyGrid(entry.grid), entry.character);
     showEntries();
     showStatus('font-status', `正在编辑字序号 ${entry.number}：改好点阵后点“加入字库”保存。`);
@@ -232,6 +247,7 @@
       const button = event.target.closest('button[data-action]');
       if (button) actions[button.dataset.action](Number(button.dataset.index));
     });
+    numberElement.addEventListener('input', showNumberSlot);
     numberElement.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') addEntry();
     });
@@ -243,7 +259,8 @@
     wireFontList();
     wireListView();
     showEntries();
+    showNumberSlot();
   }
 
-  page.fontList = { wire, show: showEntries, merge: mergeEntries };
+  page.fontList = { wire, show: showEntries, merge: mergeEntries, setNumber };
 })(window.DotMatrixPage);

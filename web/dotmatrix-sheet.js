@@ -8,9 +8,10 @@
   const hexFile = window.DotMatrixHex;
   const { state, $, showStatus, keepChosenFile } = page;
   const SIZE = pack.SIZE;
-  const numberElement = $('number');
 
-  let sheet = null; // { characters: [{ number, bytes }], file } once a file is open
+  // Once a file is open: what was found in it, its file, and the characters
+  // the sheet shows ({ number, bytes }, erased slots left out unless asked for).
+  let sheet = null; // { found, file, characters }
 
   // Like the list, the sheet shows only the tiles in and near its view,
   // each at a place worked out from its index; tiles have a fixed size.
@@ -30,7 +31,7 @@
     tile.dataset.index = index;
     tile.style.left = `${(index % columns) * (TILE_WIDTH + TILE_GAP)}px`;
     tile.style.top = `${Math.floor(index / columns) * (TILE_HEIGHT + TILE_GAP)}px`;
-    tile.title = `字序号 ${character.number}：放到点阵上`;
+    tile.title = `字序号 ${character.number}，${page.slotText(character.number)}：放到点阵上`;
     tile.setAttribute('aria-label', tile.title);
     const dots = document.createElement('span');
     dots.className = 'dots';
@@ -102,11 +103,33 @@
     shownColumns = columns;
   }
 
+  // Erased memory reads 0xFF: a slot all of whose eight bytes are 0xFF
+  // holds no character, however the file came to hold it.
+  const isErased = ({ bytes }) => bytes.every((b) => b === 0xff);
+
+  function shownCharacters(found) {
+    return $('hex-show-erased').checked ? found.characters : found.characters.filter((c) => !isErased(c));
+  }
+
   function sheetSummary({ characters, incomplete, outside }, name) {
     let text = `${name}：找到 ${characters.length} 个字符（字序号 1 到 5119 中字位上有数据的）。`;
+    const erased = characters.filter(isErased).length;
+    if (erased) {
+      text += `其中 ${erased} 个字位是空的（全部为 0xFF）`;
+      text += $('hex-show-erased').checked ? '。' : '，不显示，也不加入字库。';
+    }
     if (incomplete) text += `其中 ${incomplete} 个字符的 8 个字节不全，缺的字节按 0xFF 显示。`;
     if (outside) text += `字位以外的 ${outside} 个字节不显示。`;
     return text;
+  }
+
+  // Shows the sheet's characters from its first, with their summary.
+  function showFound() {
+    sheet.characters = shownCharacters(sheet.found);
+    shownTiles = new Map();
+    $('hex-summary').textContent = sheetSummary(sheet.found, sheet.file.name);
+    $('hex-sheet-view').scrollTop = 0;
+    showSheet();
   }
 
   // A file that is refused changes nothing: the sheet, its summary and the
@@ -123,18 +146,14 @@
       keepChosenFile(input, sheet && sheet.file);
       return;
     }
-    const found = hexFile.characterSheet(result.memory);
-    sheet = { characters: found.characters, file };
-    shownTiles = new Map();
+    sheet = { found: hexFile.characterSheet(result.memory), file, characters: [] };
     showStatus('hex-status', '');
-    $('hex-summary').textContent = sheetSummary(found, file.name);
-    $('hex-sheet-view').scrollTop = 0;
-    showSheet();
+    showFound();
   }
 
   function showSheetCharacter(index) {
     const character = sheet.characters[index];
-    numberElement.value = String(character.number);
+    page.fontList.setNumber(character.number);
     page.grid.put(pack.unpack(character.bytes, state.options), null);
     showStatus('hex-status', `字序号 ${character.number} 已放到点阵上。`, 'ok');
   }
@@ -150,6 +169,9 @@
   function wire() {
     $('hex-file').addEventListener('change', openHexFile);
     $('hex-add-all').addEventListener('click', addSheetToFont);
+    $('hex-show-erased').addEventListener('change', () => {
+      if (sheet) showFound();
+    });
     $('hex-sheet').addEventListener('click', (event) => {
       const tile = event.target.closest('button[data-index]');
       if (tile) showSheetCharacter(Number(tile.dataset.index));
