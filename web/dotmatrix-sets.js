@@ -101,6 +101,7 @@
   // leaves the list as it was.
   async function addCharacterSet() {
     if (batch) return;
+    showSkipped([]);
     const set = charsets.parseCharacterSet($('batch-chars').value);
     const first = pack.parseCharacterNumber($('batch-first').value);
     const refusal =
@@ -110,7 +111,6 @@
       showStatus('font-status', refusal, 'error');
       return;
     }
-    showSkipped([]);
     const run = { cancelled: false };
     batch = run;
     showBatchProgress(0, set.count);
