@@ -99,12 +99,12 @@
   }
 
   // Returns {count, at(i)}, the code points listed only when first asked
-  // for, or {error}. Spaces around a part are not part of it.
+  // for, or {error}. Spaces around a part are not part of it, and an empty
+  // part adds nothing.
   function parseCharacterSet(text) {
     const parts = [];
     for (const written of String(text).split(',')) {
       const part = written.trim();
-      if (part === '') continue;
       const read = readPart(part);
       if (read.error) return { error: read.error };
       parts.push(read);

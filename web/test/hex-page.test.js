@@ -366,6 +366,11 @@ test('the slot and address of a number are shown where it is typed, listed and i
     assert.equal(await page.textContent('#number-slot'), '字位 49，地址 0x0180');
     await page.fill('#number', '0');
     assert.equal(await page.textContent('#number-slot'), '');
+    // An entry taken to edit, or a tile of the sheet, fills 字序号 and its slot.
+    await page.click('button[aria-label="编辑字序号 20"]');
+    assert.equal(await page.textContent('#number-slot'), '字位 33，地址 0x0100');
+    await page.click('#hex-sheet [data-number="99"]');
+    assert.equal(await page.textContent('#number-slot'), '字位 154，地址 0x04C8');
   });
 });
 
