@@ -4,6 +4,7 @@
 #ifndef QUORVANE_CONSOLE_CONSOLE_H_
 #define QUORVANE_CONSOLE_CONSOLE_H_
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -72,6 +73,14 @@ class Console {
   // locale or of the ANSI code page, as the dialogue's GBK bytes: so that
   // it reads right wherever the console's texts go.
   virtual std::string systemText(std::string_view text) = 0;
+
+  // How many columns a line of standard output may take: the terminal's
+  // width when it is one, else what COLUMNS says, else 80.
+  [[nodiscard]] virtual std::size_t outputColumns() const { return 80; }
+
+  // True when standard output shows the block characters of texts.h
+  // (it carries UTF-8); false where they would come out as something else.
+  [[nodiscard]] virtual bool showsBlockCharacters() const { return false; }
 };
 
 // The console of the process: its standard streams and its terminal.
