@@ -104,6 +104,33 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kHexNotWholeCharacter", kHexNotWholeCharacter,
        u8"未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如 "
        u8"0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。"},
+      {"kFontNotAFont", kFontNotAFont,
+       u8"这不是可用的点阵字体文件（PSF 或 BDF）。"},
+      {"kFontNotAFontLinePrefix", kFontNotAFontLinePrefix,
+       u8"这不是可用的点阵字体文件（PSF 或 BDF）：第 "},
+      {"kFontNotAFontLineSuffix", kFontNotAFontLineSuffix, u8" 行有误。"},
+      {"kFontNotAnyFont", kFontNotAnyFont,
+       u8"这不是可用的点阵字体文件（PSF、BDF、PCF、TrueType 或 OpenType）。"},
+      {"kFontFormatsMissing", kFontFormatsMissing,
+       u8"这是 PCF、TrueType 或 OpenType 字体，Windows 版只读 PSF 和 BDF "
+       u8"字体。"},
+      {"kFontTooLargePrefix", kFontTooLargePrefix, u8"这个字体的字形为 "},
+      {"kFontTimes", kFontTimes, u8" × "},
+      {"kFontTooLargeSuffix", kFontTooLargeSuffix,
+       u8" 点（宽 × 高），大于 8 × 8，放不进点阵。请选 8 × 8 或更小的字体。"},
+      {"kFontNoSmallStrikePrefix", kFontNoSmallStrikePrefix,
+       u8"这个字体没有 8 × 8 或更小的点阵，只有 "},
+      {"kFontSizeSeparator", kFontSizeSeparator, u8"、"},
+      {"kFontNoSmallStrikeSuffix", kFontNoSmallStrikeSuffix,
+       u8" 点（宽 × 高）的点阵。请选 8 × 8 或更小的字体。"},
+      {"kFontNoStrike", kFontNoStrike,
+       u8"这个字体只有轮廓，没有点阵。请选带 8 × 8 或更小点阵的字体。"},
+      {"kFontBadGzip", kFontBadGzip, u8"gzip 压缩数据已损坏或不完整。"},
+      {"kFontGzipTooLarge", kFontGzipTooLarge,
+       u8"解压后超过 64 MiB，不像是字体文件。"},
+      {"kFontFileTooLarge", kFontFileTooLarge,
+       u8"文件超过 64 MiB，不像是字体文件。"},
+      {"kFontNotRegularFile", kFontNotRegularFile, u8"不是普通文件。"},
   };
   for (const TextCase& text : cases) {
     EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;
