@@ -393,6 +393,85 @@ inline constexpr std::string_view kUpperHalfBlock =
 inline constexpr std::string_view kLowerHalfBlock = "\xA8{";
 // █
 inline constexpr std::string_view kFullBlock = "\xA8\x80";
+// Font files (quorvane glyphs): each reason follows the file's name.
+// Not a PSF or BDF font, or one that breaks its format.
+// 这不是可用的点阵字体文件（PSF 或 BDF）。
+inline constexpr std::string_view kFontNotAFont =
+    "\xD5\xE2\xB2\xBB\xCA\xC7\xBF\xC9\xD3\xC3\xB5\xC4\xB5\xE3\xD5\xF3\xD7\xD6"
+    "\xCC\xE5\xCE\xC4\xBC\xFE\xA3\xA8PSF \xBB\xF2 BDF\xA3\xA9\xA1\xA3";
+// A BDF line that breaks the format: the prefix, the line's number, the suffix.
+// 这不是可用的点阵字体文件（PSF 或 BDF）：第
+inline constexpr std::string_view kFontNotAFontLinePrefix =
+    "\xD5\xE2\xB2\xBB\xCA\xC7\xBF\xC9\xD3\xC3\xB5\xC4\xB5\xE3\xD5\xF3\xD7\xD6"
+    "\xCC\xE5\xCE\xC4\xBC\xFE\xA3\xA8PSF \xBB\xF2 BDF\xA3\xA9\xA3\xBA\xB5\xDA ";
+//  行有误。
+inline constexpr std::string_view kFontNotAFontLineSuffix =
+    " \xD0\xD0\xD3\xD0\xCE\xF3\xA1\xA3";
+// No reader of the build takes the file.
+// 这不是可用的点阵字体文件（PSF、BDF、PCF、TrueType 或 OpenType）。
+inline constexpr std::string_view kFontNotAnyFont =
+    "\xD5\xE2\xB2\xBB\xCA\xC7\xBF\xC9\xD3\xC3\xB5\xC4\xB5\xE3\xD5\xF3\xD7\xD6"
+    "\xCC\xE5\xCE\xC4\xBC\xFE\xA3\xA8PSF\xA1\xA2"
+    "BDF\xA1\xA2PCF\xA1\xA2TrueType \xBB\xF2 OpenType\xA3\xA9\xA1\xA3";
+// A format the build cannot read (the Windows build has no FreeType).
+// 这是 PCF、TrueType 或 OpenType 字体，Windows 版只读 PSF 和 BDF 字体。
+inline constexpr std::string_view kFontFormatsMissing =
+    "\xD5\xE2\xCA\xC7 PCF\xA1\xA2TrueType \xBB\xF2 OpenType "
+    "\xD7\xD6\xCC\xE5\xA3\xACWindows \xB0\xE6\xD6\xBB\xB6\xC1 PSF \xBA\xCD BDF "
+    "\xD7\xD6\xCC\xE5\xA1\xA3";
+// Glyphs larger than the grid: the prefix, width, kFontTimes, height, the
+// suffix. 这个字体的字形为
+inline constexpr std::string_view kFontTooLargePrefix =
+    "\xD5\xE2\xB8\xF6\xD7\xD6\xCC\xE5\xB5\xC4\xD7\xD6\xD0\xCE\xCE\xAA ";
+//  ×
+inline constexpr std::string_view kFontTimes = " \xA1\xC1 ";
+//  点（宽 × 高），大于 8 × 8，放不进点阵。请选 8 × 8 或更小的字体。
+inline constexpr std::string_view kFontTooLargeSuffix =
+    " \xB5\xE3\xA3\xA8\xBF\xED \xA1\xC1 "
+    "\xB8\xDF\xA3\xA9\xA3\xAC\xB4\xF3\xD3\xDA 8 \xA1\xC1 "
+    "8\xA3\xAC\xB7\xC5\xB2\xBB\xBD\xF8\xB5\xE3\xD5\xF3\xA1\xA3\xC7\xEB\xD1\xA1 "
+    "8 \xA1\xC1 8 \xBB\xF2\xB8\xFC\xD0\xA1\xB5\xC4\xD7\xD6\xCC\xE5\xA1\xA3";
+// A font whose bitmap strikes are all too large: the prefix, each strike's size
+// (width kFontTimes height) joined by kFontSizeSeparator, the suffix.
+// 这个字体没有 8 × 8 或更小的点阵，只有
+inline constexpr std::string_view kFontNoSmallStrikePrefix =
+    "\xD5\xE2\xB8\xF6\xD7\xD6\xCC\xE5\xC3\xBB\xD3\xD0 8 \xA1\xC1 8 "
+    "\xBB\xF2\xB8\xFC\xD0\xA1\xB5\xC4\xB5\xE3\xD5\xF3\xA3\xAC\xD6\xBB\xD3\xD0 ";
+// 、
+inline constexpr std::string_view kFontSizeSeparator = "\xA1\xA2";
+//  点（宽 × 高）的点阵。请选 8 × 8 或更小的字体。
+inline constexpr std::string_view kFontNoSmallStrikeSuffix =
+    " \xB5\xE3\xA3\xA8\xBF\xED \xA1\xC1 "
+    "\xB8\xDF\xA3\xA9\xB5\xC4\xB5\xE3\xD5\xF3\xA1\xA3\xC7\xEB\xD1\xA1 8 "
+    "\xA1\xC1 8 \xBB\xF2\xB8\xFC\xD0\xA1\xB5\xC4\xD7\xD6\xCC\xE5\xA1\xA3";
+// An outline font without any bitmap strike.
+// 这个字体只有轮廓，没有点阵。请选带 8 × 8 或更小点阵的字体。
+inline constexpr std::string_view kFontNoStrike =
+    "\xD5\xE2\xB8\xF6\xD7\xD6\xCC\xE5\xD6\xBB\xD3\xD0\xC2\xD6\xC0\xAA\xA3\xAC"
+    "\xC3\xBB\xD3\xD0\xB5\xE3\xD5\xF3\xA1\xA3\xC7\xEB\xD1\xA1\xB4\xF8 8 "
+    "\xA1\xC1 8 "
+    "\xBB\xF2\xB8\xFC\xD0\xA1\xB5\xE3\xD5\xF3\xB5\xC4\xD7\xD6\xCC\xE5\xA1\xA3";
+// A gzip-compressed font.
+// gzip 压缩数据已损坏或不完整。
+inline constexpr std::string_view kFontBadGzip =
+    "gzip "
+    "\xD1\xB9\xCB\xF5\xCA\xFD\xBE\xDD\xD2\xD1\xCB\xF0\xBB\xB5\xBB\xF2\xB2\xBB"
+    "\xCD\xEA\xD5\xFB\xA1\xA3";
+// 解压后超过 64 MiB，不像是字体文件。
+inline constexpr std::string_view kFontGzipTooLarge =
+    "\xBD\xE2\xD1\xB9\xBA\xF3\xB3\xAC\xB9\xFD 64 "
+    "MiB\xA3\xAC\xB2\xBB\xCF\xF1\xCA\xC7\xD7\xD6\xCC\xE5\xCE\xC4\xBC\xFE\xA1"
+    "\xA3";
+// The font file itself.
+// 文件超过 64 MiB，不像是字体文件。
+inline constexpr std::string_view kFontFileTooLarge =
+    "\xCE\xC4\xBC\xFE\xB3\xAC\xB9\xFD 64 "
+    "MiB\xA3\xAC\xB2\xBB\xCF\xF1\xCA\xC7\xD7\xD6\xCC\xE5\xCE\xC4\xBC\xFE\xA1"
+    "\xA3";
+// 不是普通文件。
+inline constexpr std::string_view kFontNotRegularFile =
+    "\xB2\xBB\xCA\xC7\xC6\xD5\xCD\xA8\xCE\xC4\xBC\xFE\xA1\xA3";
+
 }  // namespace quorvane::texts
 
 #endif  // QUORVANE_TEXTS_TEXTS_H_
