@@ -119,7 +119,11 @@ std::unique_ptr<HexStore> checkedMapStore(Console& console, Platform& platform,
                                           const std::string& path) {
   auto store = platform.store(path);
   try {
+    // The lock is made where the save makes its new file: taking it once
+    // finds out that the folder takes files, before anything is written.
     store->checkWritable();
+    store->lock();
+    store->unlock();
   } catch (const HexStoreFailure& failure) {
     refuseFile(console, texts::kMapCannotUsePrefix, path,
                storeFailureReason(console, failure));
