@@ -70,7 +70,7 @@ class Console {
 
   // A text of the system's (a path or an argument as the command line gave
   // it, the system's description of an error), in the character set of the
-  // locale or of the ANSI code page, as the dialogue's GBK bytes: so that
+  // locale (UTF-8 on Windows), as the dialogue's GBK bytes: so that
   // it reads right wherever the console's texts go.
   virtual std::string systemText(std::string_view text) = 0;
 

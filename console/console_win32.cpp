@@ -205,8 +205,10 @@ class Win32Console : public BufferedConsole {
   [[nodiscard]] bool inputIsTerminal() const override {
     return inputIsTerminal_;
   }
+  // Paths and arguments come from the wide command line as UTF-8, and the
+  // hex store gives the system's error texts in UTF-8 too.
   std::string systemText(std::string_view text) override {
-    return gbkFromAnsiText(text);
+    return gbkFromSystemText(text);
   }
   // The console window's width, when standard output is one. The block
   // characters stay off: the texts reach the console through GBK, which
