@@ -4,6 +4,7 @@
 #ifndef QUORVANE_CONSOLE_CONSOLE_H_
 #define QUORVANE_CONSOLE_CONSOLE_H_
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -69,9 +70,17 @@ class Console {
 
   // A text of the system's (a path or an argument as the command line gave
   // it, the system's description of an error), in the character set of the
-  // locale or of the ANSI code page, as the dialogue's GBK bytes: so that
+  // locale (UTF-8 on Windows), as the dialogue's GBK bytes: so that
   // it reads right wherever the console's texts go.
   virtual std::string systemText(std::string_view text) = 0;
+
+  // How many columns a line of standard output may take: the terminal's
+  // width when it is one, else what COLUMNS says, else 80.
+  [[nodiscard]] virtual std::size_t outputColumns() const { return 80; }
+
+  // True when standard output shows the block characters of texts.h
+  // (it carries UTF-8); false where they would come out as something else.
+  [[nodiscard]] virtual bool showsBlockCharacters() const { return false; }
 };
 
 // The console of the process: its standard streams and its terminal.

@@ -2,12 +2,14 @@
 // write(2) at the moments BufferedConsole chooses, and a termios pause when
 // a person sits at a terminal.
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -58,6 +60,25 @@ void writeAll(int fd, std::string_view text) {
     }
     text.remove_prefix(static_cast<std::size_t>(count));
   }
+}
+
+// The width of the terminal standard output goes to; else COLUMNS, as a
+// shell sets it for a pipe's reader; else 80.
+std::size_t terminalColumns() {
+  struct winsize size {};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  const char* columns =
+      std::getenv("COLUMNS");  // NOLINT(concurrency-mt-unsafe)
+  if (columns != nullptr) {
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(columns, &end, 10);
+    if (end != columns && *end == '\0' && value > 0 && value < 10000) {
+      return value;
+    }
+  }
+  return 80;
 }
 
 // A signal that ends the process must not leave the terminal without echo,
@@ -132,6 +153,14 @@ class PosixConsole : public BufferedConsole {
 
   [[nodiscard]] bool inputIsTerminal() const override {
     return inputIsTerminal_;
+  }
+  [[nodiscard]] std::size_t outputColumns() const override {
+    return terminalColumns();
+  }
+  // Only a UTF-8 locale shows them: the tool's GBK has no upper half
+  // block, and the C locale passes bytes that a terminal cannot read.
+  [[nodiscard]] bool showsBlockCharacters() const override {
+    return utf8Terminal_ != nullptr;
   }
 
  private:

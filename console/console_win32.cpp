@@ -33,6 +33,20 @@ bool isConsole(HANDLE handle) {
          ::GetConsoleMode(handle, &mode) != 0;
 }
 
+// COLUMNS when it holds a width, else 80.
+std::size_t columnsFromEnvironment() {
+  const char* columns =
+      std::getenv("COLUMNS");  // NOLINT(concurrency-mt-unsafe)
+  if (columns != nullptr) {
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(columns, &end, 10);
+    if (end != columns && *end == '\0' && value > 0 && value < 10000) {
+      return value;
+    }
+  }
+  return 80;
+}
+
 // Where the texts of one standard stream go.
 class OutputStream {
  public:
@@ -191,8 +205,24 @@ class Win32Console : public BufferedConsole {
   [[nodiscard]] bool inputIsTerminal() const override {
     return inputIsTerminal_;
   }
+  // Paths and arguments come from the wide command line as UTF-8, and the
+  // hex store gives the system's error texts in UTF-8 too.
   std::string systemText(std::string_view text) override {
-    return gbkFromAnsiText(text);
+    return gbkFromSystemText(text);
+  }
+  // The console window's width, when standard output is one. The block
+  // characters stay off: the texts reach the console through GBK, which
+  // has no upper half block.
+  [[nodiscard]] std::size_t outputColumns() const override {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (::GetConsoleScreenBufferInfo(::GetStdHandle(STD_OUTPUT_HANDLE),
+                                     &info) != 0) {
+      const int width = info.srWindow.Right - info.srWindow.Left + 1;
+      if (width > 0) {
+        return static_cast<std::size_t>(width);
+      }
+    }
+    return columnsFromEnvironment();
   }
 
  private:

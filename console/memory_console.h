@@ -36,6 +36,11 @@ class MemoryConsole : public Console {
 
   void setInputIsTerminal(bool atTerminal) { inputIsTerminal_ = atTerminal; }
 
+  [[nodiscard]] std::size_t outputColumns() const override { return columns_; }
+  [[nodiscard]] bool showsBlockCharacters() const override { return blocks_; }
+  void setOutputColumns(std::size_t columns) { columns_ = columns; }
+  void setShowsBlockCharacters(bool shows) { blocks_ = shows; }
+
   // Makes every write fail once `bytes` more bytes have been written, as
   // a full disk would.
   void failWritesAfter(std::size_t bytes) {
@@ -76,6 +81,8 @@ class MemoryConsole : public Console {
   bool failOnce_ = false;
   bool readsFail_ = false;
   bool inputIsTerminal_ = false;
+  std::size_t columns_ = 80;
+  bool blocks_ = false;
   std::function<void()> beforeInputWait_;
 };
 

@@ -77,6 +77,35 @@ std::string gbkFromAnsiText(std::string_view text) {
   return gbkFromConsoleText(wide);
 }
 
+std::string gbkFromSystemText(std::string_view text) {
+  if (text.empty()) {
+    return {};
+  }
+  const int length = checkedLength(text.size());
+  const int units = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS,
+                                          text.data(), length, nullptr, 0);
+  if (units <= 0) {
+    return gbkFromAnsiText(text);
+  }
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length,
+                        wide.data(), units);
+  return gbkFromConsoleText(wide);
+}
+
+std::string utf8FromWide(std::wstring_view text) {
+  if (text.empty()) {
+    return {};
+  }
+  const int length = checkedLength(text.size());
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length,
+                                         nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), size,
+                        nullptr, nullptr);
+  return utf8;
+}
+
 std::string TypedInput::take(std::wstring_view units) {
   if (ended_) {
     return {};

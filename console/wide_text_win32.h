@@ -22,6 +22,14 @@ std::string gbkFromConsoleText(std::wstring_view text);
 // error texts) as GBK bytes; as it is where the ANSI code page is GBK.
 std::string gbkFromAnsiText(std::string_view text);
 
+// A text of the process's own (a path or an argument from the wide command
+// line, a system error text) in UTF-8, as GBK bytes; a text that is not
+// UTF-8 is taken as the ANSI code page's.
+std::string gbkFromSystemText(std::string_view text);
+
+// UTF-16 text, such as the wide command line's, as UTF-8.
+std::string utf8FromWide(std::wstring_view text);
+
 // What the console hands over, read after read, as the dialogue's bytes.
 // A Ctrl+Z ends the input, as text mode has it: what came before it still
 // counts, nothing after it does. A read may stop inside a surrogate pair

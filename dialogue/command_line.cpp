@@ -89,8 +89,9 @@ int showHelp(Console& console) {
   return answer(
       console,
       [&console] {
-        console.writeOut(std::string(texts::kUsage) +
-                         std::string(texts::kHelp));
+        console.writeOut(std::string(texts::kUsage)
+                             .append(texts::kCommandsUsage)
+                             .append(texts::kHelp));
       },
       0);
 }
@@ -106,17 +107,31 @@ int showVersion(Console& console, std::string_view version) {
       0);
 }
 
-int showUsageError(Console& console, std::string_view argument) {
+namespace {
+
+int sayUsageError(Console& console, std::string_view argument,
+                  std::string_view commandsUsage) {
   return answer(
       console,
-      [&console, argument] {
+      [&console, argument, commandsUsage] {
         std::string text(texts::kBadArgumentsPrefix);
         text.append(console.systemText(argument))
             .append(texts::kBadArgumentsSuffix)
-            .append(texts::kUsage);
+            .append(texts::kUsage)
+            .append(commandsUsage);
         console.writeErr(text);
       },
       2);
+}
+
+}  // namespace
+
+int showUsageError(Console& console, std::string_view argument) {
+  return sayUsageError(console, argument, {});
+}
+
+int showCommandUsageError(Console& console, std::string_view argument) {
+  return sayUsageError(console, argument, texts::kCommandsUsage);
 }
 
 }  // namespace quorvane

@@ -44,6 +44,8 @@ std::vector<std::string_view> argumentsOf(int argc, const char* const* argv);
 int showHelp(Console& console);
 int showVersion(Console& console, std::string_view version);
 int showUsageError(Console& console, std::string_view argument);
+// The same for a command beside the dialogue: its usage lines follow.
+int showCommandUsageError(Console& console, std::string_view argument);
 
 }  // namespace quorvane
 

@@ -95,7 +95,7 @@ CycleEnd runCycle(Console& console, std::string_view bannerText,
     writeLine(console, texts::kNumberOutOfRange);
     return CycleEnd::kNextCycle;
   }
-  translate(console, slotOf(*characterNumber), sink);
+  translate(console, slotOf(*characterNumber), sink, *characterNumber);
   writeLine(console, texts::kContinue);
   console.pause();
   return CycleEnd::kNextCycle;

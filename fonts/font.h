@@ -34,6 +34,10 @@ class FontFailure : public std::runtime_error {
 // Throws FontFailure.
 std::unique_ptr<Font> openFont(const std::string& path);
 
+// The same for a font's bytes already in memory (gzip-compressed or not).
+// Throws FontFailure.
+std::unique_ptr<Font> readFontBytes(std::string bytes);
+
 }  // namespace quorvane
 
 #endif  // QUORVANE_FONTS_FONT_H_

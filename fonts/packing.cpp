@@ -9,13 +9,15 @@ bool& dotOf(Glyph& glyph, Scan scan, std::size_t k, std::size_t p) {
 }
 
 std::uint8_t bitOf(BitOrder order, std::size_t p) {
-  const std::size_t shift = order == BitOrder::kMsbFirst ? kGlyphSize - 1 - p : p;
+  const std::size_t shift =
+      order == BitOrder::kMsbFirst ? kGlyphSize - 1 - p : p;
   return static_cast<std::uint8_t>(1U << shift);
 }
 
 std::uint8_t applyPolarity(Polarity polarity, std::uint8_t byte) {
-  return polarity == Polarity::kLitOne ? byte
-                                       : static_cast<std::uint8_t>(byte ^ 0xFFU);
+  return polarity == Polarity::kLitOne
+             ? byte
+             : static_cast<std::uint8_t>(byte ^ 0xFFU);
 }
 
 }  // namespace
@@ -40,7 +42,8 @@ Glyph unpack(const GlyphBytes& bytes, Packing packing) {
   for (std::size_t k = 0; k < kGlyphSize; ++k) {
     const std::uint8_t byte = applyPolarity(packing.polarity, bytes[k]);
     for (std::size_t p = 0; p < kGlyphSize; ++p) {
-      dotOf(glyph, packing.scan, k, p) = (byte & bitOf(packing.bitOrder, p)) != 0;
+      dotOf(glyph, packing.scan, k, p) =
+          (byte & bitOf(packing.bitOrder, p)) != 0;
     }
   }
   return glyph;

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,13 @@ class HexFile {
   // std::out_of_range, the file unchanged, when a byte would lie beyond
   // kHighestAddress.
   void put(std::uint32_t address, const std::vector<std::uint8_t>& bytes);
+
+  // Hands `visit` each byte of the file's data records, in the order of
+  // the file, with its address (bases applied, beyond 64 KiB too): a
+  // later record's byte comes after an earlier one's at the same address.
+  // Only a file as read: the bytes put() puts are not among them.
+  void visitData(const std::function<void(std::uint64_t address,
+                                          std::uint8_t value)>& visit) const;
 
   // The file with the bytes put so far, ending in one end-of-file record.
   [[nodiscard]] std::string render() const&;

@@ -204,9 +204,8 @@ std::string HexFileSink::shownPath(std::string_view path) {
   return console_.systemText(path);
 }
 
-namespace {
-
-std::string reasonText(Console& console, const HexStoreFailure& failure) {
+std::string storeFailureReason(Console& console,
+                               const HexStoreFailure& failure) {
   switch (failure.kind()) {
     case HexStoreFailure::Kind::kNotRegularFile:
       return std::string(texts::kHexNotRegularFile);
@@ -220,13 +219,22 @@ std::string reasonText(Console& console, const HexStoreFailure& failure) {
   return console.systemText(failure.what()).append(texts::kFullStop);
 }
 
-}  // namespace
+std::string hexLineErrorText(Console& console, std::string_view path,
+                             const HexError& error) {
+  std::string text(texts::kHexFilePrefix);
+  text.append(console.systemText(path))
+      .append(texts::kHexLineAt)
+      .append(std::to_string(error.lineNumber))
+      .append(texts::kHexLineSeparator)
+      .append(problemText(error.problem));
+  return text;
+}
 
 std::string HexFileSink::cannotUse(const HexStoreFailure& failure) {
   std::string text(texts::kHexCannotUsePrefix);
   text.append(shownPath(path_))
       .append(texts::kHexCannotUseSeparator)
-      .append(reasonText(console_, failure));
+      .append(storeFailureReason(console_, failure));
   return text;
 }
 
@@ -234,18 +242,12 @@ std::string HexFileSink::saveFailure(const HexStoreFailure& failure) {
   std::string text(texts::kHexSaveFailurePrefix);
   text.append(shownPath(path_))
       .append(texts::kHexSaveFailureSeparator)
-      .append(reasonText(console_, failure));
+      .append(storeFailureReason(console_, failure));
   return text;
 }
 
 std::string HexFileSink::lineError(const HexError& error) {
-  std::string text(texts::kHexFilePrefix);
-  text.append(shownPath(path_))
-      .append(texts::kHexLineAt)
-      .append(std::to_string(error.lineNumber))
-      .append(texts::kHexLineSeparator)
-      .append(problemText(error.problem));
-  return text;
+  return hexLineErrorText(console_, path_, error);
 }
 
 }  // namespace quorvane

@@ -13,7 +13,7 @@ namespace quorvane {
 
 // Why the file cannot be used or saved. For kSystem, what() is the
 // system's own text for the error (strerror, FormatMessage), in the
-// locale's character set (the ANSI code page on Windows).
+// locale's character set (UTF-8 on Windows).
 class HexStoreFailure : public std::runtime_error {
  public:
   enum class Kind {

@@ -59,26 +59,28 @@ constexpr DWORD kKeptAttributes =
 
 using Kind = HexStoreFailure::Kind;
 
+// Paths come from the wide command line as UTF-8, so any name opens
+// whatever the ANSI code page; the texts go back in UTF-8.
 std::wstring widen(const std::string& text) {
   const int size = MultiByteToWideChar(
-      CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+      CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                       wide.data(), size);
   return wide;
 }
 
 std::string narrow(const std::wstring& text) {
-  const int size =
-      WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                          nullptr, 0, nullptr, nullptr);
-  std::string ansi(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                      ansi.data(), size, nullptr, nullptr);
-  return ansi;
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(),
+                                       static_cast<int>(text.size()), nullptr,
+                                       0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                      utf8.data(), size, nullptr, nullptr);
+  return utf8;
 }
 
-// The system's own text for `error` in the ANSI code page, without the
+// The system's own text for `error` in UTF-8, without the
 // line end and the full stop it ends with: the message around it has its
 // own.
 std::string errorText(DWORD error) {

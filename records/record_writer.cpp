@@ -35,10 +35,17 @@ std::string valueTooLarge(int value) {
 // A block goes into the display's file only when its line is one whole
 // character: a ninth byte would overwrite the next character's slot, and
 // a skipped or cut entry would shift or change the bytes after it.
+// The message begins with the character's number: in a long batch the
+// slot alone would not tell the user which character to look at.
 void giveToSink(BlockSink& sink, Console& console, std::string_view line,
-                const std::vector<int>& values, int idx) {
+                const std::vector<int>& values, int idx, int characterNumber) {
   if (!isWholeCharacter(line)) {
-    console.writeErr(std::string(texts::kHexNotWholeCharacter).append("\n"));
+    std::string text(texts::kBlockNumberPrefix);
+    text.append(std::to_string(characterNumber))
+        .append(texts::kFullWidthColon)
+        .append(texts::kHexNotWholeCharacter)
+        .push_back('\n');
+    console.writeErr(text);
     sink.miss();
     return;
   }
@@ -111,7 +118,8 @@ std::optional<std::string> refusal(const std::vector<int>& values, int idx) {
   return std::nullopt;
 }
 
-void translate(Console& console, int idx, BlockSink* sink) {
+void translate(Console& console, int idx, BlockSink* sink,
+               int characterNumber) {
   std::string line;
   const std::vector<int> values =
       getHexData(console, sink != nullptr ? &line : nullptr);
@@ -130,7 +138,7 @@ void translate(Console& console, int idx, BlockSink* sink) {
   }
   writeBlock(console, values, idx);
   if (sink != nullptr) {
-    giveToSink(*sink, console, line, values, idx);
+    giveToSink(*sink, console, line, values, idx, characterNumber);
   }
 }
 

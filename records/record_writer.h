@@ -33,8 +33,10 @@ void writeBlock(Console& console, const std::vector<int>& values, int idx);
 // Asks for a character's bytes and writes their records for slot `idx`
 // (1-based; slot `idx` starts at address (idx - 1) * 8), or says on the
 // error stream why it writes none. A written block also goes to `sink`,
-// when there is one.
-void translate(Console& console, int idx, BlockSink* sink = nullptr);
+// when there is one; a block the sink cannot take is reported under
+// `characterNumber`, the number the user gave for slot `idx`.
+void translate(Console& console, int idx, BlockSink* sink = nullptr,
+               int characterNumber = 0);
 
 }  // namespace quorvane
 

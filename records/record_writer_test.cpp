@@ -159,9 +159,10 @@ class RecordingSink : public BlockSink {
   std::vector<Block> taken;
 };
 
-// 未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如
+// 字序号 16：未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如
 // 0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。
 const std::string kNotWhole =
+    "\xD7\xD6\xD0\xF2\xBA\xC5 16\xA3\xBA"
     "\xCE\xB4\xD0\xB4\xC8\xEB hex \xCE\xC4\xBC\xFE\xA3\xBA\xCA\xFD\xBE\xDD"
     "\xD0\xEB\xCE\xAA 8 \xB8\xF6\xD2\xD4 0x \xBF\xAA\xCD\xB7\xB5\xC4\xD7\xD6"
     "\xBD\xDA\xA3\xAC\xC8\xE7 "
@@ -191,7 +192,7 @@ TEST(TranslateWithASink, GivesItOnlyWholeCharacters) {
     translate(alone, 17);
     MemoryConsole console(input);
     RecordingSink sink;
-    translate(console, 17, &sink);
+    translate(console, 17, &sink, 16);
 
     // The console shows what it always shows, and at most one line more.
     EXPECT_EQ(console.out(), alone.out()) << c.line;

@@ -9,9 +9,9 @@
 namespace quorvane::texts {
 namespace {
 
-// The C library's own GBK encoding of a UTF-8 text.
-std::string toGbk(std::string_view utf8) {
-  iconv_t converter = iconv_open("GBK", "UTF-8");
+// The C library's own encoding of a UTF-8 text in `charset`.
+std::string encode(std::string_view utf8, const char* charset) {
+  iconv_t converter = iconv_open(charset, "UTF-8");
   // iconv_open's failure value is (iconv_t)-1.
   EXPECT_NE(
       converter,
@@ -28,6 +28,8 @@ std::string toGbk(std::string_view utf8) {
   out.resize(out.size() - outLeft);
   return out;
 }
+
+std::string toGbk(std::string_view utf8) { return encode(utf8, "GBK"); }
 
 struct TextCase {
   std::string_view name;
@@ -71,10 +73,35 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  --help       显示本帮助后退出。\n"
        u8"  --version    显示版本号后退出。\n"
        u8"\n"
+       u8"quorvane glyphs FONT --chars SET：取出字体文件 FONT 中字符集 SET "
+       u8"的字形，\n"
+       u8"以对话的批量输入（字序号一行，字节一行）写到标准输出。\n"
+       u8"  --chars SET        U+4E2D、U+4E00-U+61FE、gb2312-1、gb2312-2 "
+       u8"或文字，以逗号连接。\n"
+       u8"  --chars-from FILE  UTF-8 文本文件 FILE 中的字符，按顺序。\n"
+       u8"  --first N          第一个字符的字序号（默认 1）。\n"
+       u8"  --scan row|column, --bit-order msb-first|lsb-first,\n"
+       u8"  --polarity lit-one|lit-zero\n"
+       u8"                     取模方式（默认 row、msb-first、lit-one）。\n"
+       u8"  --skip-missing     字体缺少字符时仍以状态 0 "
+       u8"结束（仍列出缺少的字符）。\n"
+       u8"  --map FILE         "
+       u8"把字序号、字符、码位、槽位和地址写入制表符分隔的文件 FILE。\n"
+       u8"  --hex FILE         直接写入 hex 文件 FILE，标准输出只有确认行。\n"
+       u8"\n"
+       u8"quorvane show FILE：显示 hex 文件或批量输入 FILE（- "
+       u8"为标准输入）中的字符。\n"
+       u8"  --ascii            用 # 和 . 画字形。\n"
+       u8"  --all              也显示已擦除的槽位。\n"
+       u8"  --numbers LIST     只显示这些字序号，如 1-100,5119。\n"
+       u8"  --batch            改为写出这些字符的批量输入行。\n"
+       u8"  --scan, --bit-order, --polarity  取模方式，同上。\n"
+       u8"\n"
        u8"退出状态：\n"
-       u8"  0  输入结束。\n"
-       u8"  1  读写失败、内存不足，或有数据未写入 hex 文件。\n"
-       u8"  2  命令行参数有误或 hex 文件无法使用。\n"},
+       u8"  0  输入结束，或命令完成。\n"
+       u8"  1  读写失败、内存不足，或有数据未写入 hex "
+       u8"文件；glyphs：字体缺少字符。\n"
+       u8"  2  命令行参数有误，或 hex 文件、字体文件等无法使用。\n"},
       {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
       {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
       {"kHexLineSeparator", kHexLineSeparator, u8" 行："},
@@ -104,10 +131,69 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kHexNotWholeCharacter", kHexNotWholeCharacter,
        u8"未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如 "
        u8"0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。"},
+      {"kCommandsUsage", kCommandsUsage,
+       u8"      quorvane glyphs FONT --chars SET [选项]\n"
+       u8"      quorvane show FILE [选项]\n"},
+      {"kFontCannotUsePrefix", kFontCannotUsePrefix, u8"无法使用字体文件 '"},
+      {"kFileCannotReadPrefix", kFileCannotReadPrefix, u8"无法读取文件 '"},
+      {"kMapCannotUsePrefix", kMapCannotUsePrefix, u8"无法写入对照表文件 '"},
+      {"kCharSetBadPartPrefix", kCharSetBadPartPrefix,
+       u8"无法解析字符集中的 '"},
+      {"kNumbersBeyondPrefix", kNumbersBeyondPrefix, u8"字序号超出范围：从 "},
+      {"kNumbersBeyondMiddle", kNumbersBeyondMiddle, u8" 起的 "},
+      {"kNumbersBeyondSuffix", kNumbersBeyondSuffix, u8" 个字符将超过 5119。"},
+      {"kNoCharacters", kNoCharacters, u8"字符集中没有字符。"},
+      {"kMissingPrefix", kMissingPrefix, u8"字体中缺少 "},
+      {"kMissingMiddle", kMissingMiddle, u8" 个字符："},
+      {"kNotFound", kNotFound, u8"文件不存在。"},
+      {"kBlockNumberPrefix", kBlockNumberPrefix, u8"字序号 "},
+      {"kShowFoundPrefix", kShowFoundPrefix, u8"找到 "},
+      {"kShowErasedPrefix", kShowErasedPrefix, u8" 个字符，"},
+      {"kShowOutsidePrefix", kShowOutsidePrefix,
+       u8" 个槽位为已擦除的存储器（8 个字节均为 0xFF），"},
+      {"kShowOutsideSuffix", kShowOutsideSuffix, u8" 个字节不在字符槽位中。"},
+      {"kNotUtf8", kNotUtf8, u8"不是 UTF-8 文本。"},
+      {"kNoMemory", kNoMemory, u8"内存不足。"},
+      {"kFullWidthColon", kFullWidthColon, u8"："},
+      {"kFontNotAFont", kFontNotAFont,
+       u8"这不是可用的点阵字体文件（PSF 或 BDF）。"},
+      {"kFontNotAFontLinePrefix", kFontNotAFontLinePrefix,
+       u8"这不是可用的点阵字体文件（PSF 或 BDF）：第 "},
+      {"kFontNotAFontLineSuffix", kFontNotAFontLineSuffix, u8" 行有误。"},
+      {"kFontNotAnyFont", kFontNotAnyFont,
+       u8"这不是可用的点阵字体文件（PSF、BDF、PCF、TrueType 或 OpenType）。"},
+      {"kFontFormatsMissing", kFontFormatsMissing,
+       u8"这是 PCF、TrueType 或 OpenType 字体，Windows 版只读 PSF 和 BDF "
+       u8"字体。"},
+      {"kFontTooLargePrefix", kFontTooLargePrefix, u8"这个字体的字形为 "},
+      {"kFontTimes", kFontTimes, u8" × "},
+      {"kFontTooLargeSuffix", kFontTooLargeSuffix,
+       u8" 点（宽 × 高），大于 8 × 8，放不进点阵。请选 8 × 8 或更小的字体。"},
+      {"kFontNoSmallStrikePrefix", kFontNoSmallStrikePrefix,
+       u8"这个字体没有 8 × 8 或更小的点阵，只有 "},
+      {"kFontSizeSeparator", kFontSizeSeparator, u8"、"},
+      {"kFontNoSmallStrikeSuffix", kFontNoSmallStrikeSuffix,
+       u8" 点（宽 × 高）的点阵。请选 8 × 8 或更小的字体。"},
+      {"kFontNoStrike", kFontNoStrike,
+       u8"这个字体只有轮廓，没有点阵。请选带 8 × 8 或更小点阵的字体。"},
+      {"kFontBadGzip", kFontBadGzip, u8"gzip 压缩数据已损坏或不完整。"},
+      {"kFontGzipTooLarge", kFontGzipTooLarge,
+       u8"解压后超过 64 MiB，不像是字体文件。"},
+      {"kFontFileTooLarge", kFontFileTooLarge,
+       u8"文件超过 64 MiB，不像是字体文件。"},
+      {"kFontNotRegularFile", kFontNotRegularFile, u8"不是普通文件。"},
   };
   for (const TextCase& text : cases) {
     EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;
   }
+}
+
+// GBK has no upper half block; the console that shows these converts
+// from GB18030, which holds all three.
+TEST(Texts, BlockCharactersAreTheirGb18030Encoding) {
+  EXPECT_EQ(kUpperHalfBlock, encode(u8"▀", "GB18030"));
+  EXPECT_EQ(kLowerHalfBlock, encode(u8"▄", "GB18030"));
+  EXPECT_EQ(kFullBlock, encode(u8"█", "GB18030"));
 }
 
 TEST(Texts, PlainTextsAreAsWritten) {

@@ -25,7 +25,9 @@ export LC_ALL=C
 line_end='\n'
 [ "$platform" = windows ] && line_end='\r\n'
 
+# The message for character $1.
 not_whole() {
+  gbk "字序号 $1："
   gbk '未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如 0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。'
   printf "$line_end"
 }
@@ -57,7 +59,7 @@ for entry in "${cases[@]}"; do
   status=$?
   [ "$status" = 1 ] || fail "status $status, not 1"
   cmp -s alone.out hex.out || fail "standard output differs from the run without --hex"
-  { cat alone.err; not_whole; } >expected.err
+  { cat alone.err; not_whole 17; } >expected.err
   cmp -s expected.err stderr || fail "standard error: $(od -An -c stderr | head -4)"
   cmp -s original.hex display.hex || fail "the file changed"
 done
@@ -79,7 +81,7 @@ printf '10\n0x11,0x12,0x13,0x14,0x15,0x16,0x17,0x18\n11\n0x21,0x22,0x23\n12\n0x3
 run --hex display.hex >hex.out
 status=$?
 [ "$status" = 1 ] || fail "status $status, not 1"
-not_whole >expected.err
+not_whole 11 >expected.err
 cmp -s expected.err stderr || fail "standard error: $(od -An -c stderr | head -4)"
 "$objcopy" -I ihex -O binary display.hex saved.bin || fail "objcopy refuses the file"
 {

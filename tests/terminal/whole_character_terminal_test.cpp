@@ -17,9 +17,10 @@ using quorvane::terminal::kGbkContinue;
 using quorvane::terminal::kGbkNumberPrompt;
 using quorvane::terminal::TerminalSession;
 
-// 未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如
+// 字序号 1：未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如
 // 0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。
 const std::string kNotWhole =
+    "\xD7\xD6\xD0\xF2\xBA\xC5 1\xA3\xBA"
     "\xCE\xB4\xD0\xB4\xC8\xEB hex \xCE\xC4\xBC\xFE\xA3\xBA\xCA\xFD\xBE\xDD"
     "\xD0\xEB\xCE\xAA 8 \xB8\xF6\xD2\xD4 0x \xBF\xAA\xCD\xB7\xB5\xC4\xD7\xD6"
     "\xBD\xDA\xA3\xAC\xC8\xE7 0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00\xA1\xA3";

@@ -16,7 +16,7 @@ fi
 failed=0
 for dll in $dlls; do
   case ${dll,,} in
-    kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll) ;;
+    kernel32.dll | shell32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll) ;;
     *)
       echo "imports $dll, which Windows does not ship"
       failed=1

@@ -48,6 +48,12 @@ add_test(NAME windows.hex_file_store
          COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/hex_store.sh"
                  "${OBJCOPY}" $<TARGET_FILE:quorvane_hold_lock> ${tool})
 
+# A Chinese font name, display file name and --chars text, read from the
+# wide command line.
+add_test(NAME windows.chinese_names_and_text
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/chinese_names.sh"
+                 "${OBJCOPY}" ${tool})
+
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   get_property(tool_tests DIRECTORY PROPERTY TESTS)
   set(session "${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_session.sh")

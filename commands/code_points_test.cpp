@@ -1,0 +1,51 @@
+#include "commands/code_points.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+TEST(CodePointRanges, JoinsRunsOfConsecutiveCodePoints) {
+  const struct {
+    std::vector<char32_t> codePoints;
+    const char* text;
+  } cases[] = {
+      {{}, ""},
+      {{0x41}, "U+0041"},
+      {{0x4E02, 0x4E04, 0x4E05, 0x4E06}, "U+4E02, U+4E04-U+4E06"},
+      {{0x4E02, 0x4E03}, "U+4E02-U+4E03"},
+      {{0x4E03, 0x4E02}, "U+4E03, U+4E02"},
+      {{0x41, 0x43, 0x45}, "U+0041, U+0043, U+0045"},
+      {{0xFFFF, 0x10000, 0x10001}, "U+FFFF-U+10001"},
+      {{0x7, 0x1F600}, "U+0007, U+1F600"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(codePointRanges(c.codePoints), c.text);
+  }
+}
+
+TEST(Utf8, EncodesAndDecodesEveryLength) {
+  const struct {
+    char32_t codePoint;
+    const char* utf8;
+  } cases[] = {
+      {0x41, "A"},
+      {0xE9, "\xC3\xA9"},
+      {0x4E2D, "\xE4\xB8\xAD"},
+      {0x1F600, "\xF0\x9F\x98\x80"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(utf8Of(c.codePoint), c.utf8);
+    EXPECT_EQ(decodeUtf8(c.utf8), std::vector<char32_t>{c.codePoint});
+  }
+}
+
+TEST(Utf8, RefusesWhatIsNotUtf8) {
+  for (const char* text : {"caf\xE9", "\xE4\xB8", "\xC0\x80", "\xED\xA0\x80",
+                           "\xF4\x90\x80\x80", "\x80", "\xFF"}) {
+    EXPECT_FALSE(decodeUtf8(text).has_value()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

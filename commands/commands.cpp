@@ -1,0 +1,38 @@
+#include "commands/commands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "commands/glyphs_command.h"
+#include "commands/show_command.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::array<Command, 2> kCommands = {{
+    {"glyphs", runGlyphsCommand},
+    {"show", runShowCommand},
+}};
+
+}  // namespace
+
+const Command* findCommand(std::string_view name) {
+  const auto found = std::find_if(
+      kCommands.begin(), kCommands.end(),
+      [name](const Command& command) { return command.name == name; });
+  return found == kCommands.end() ? nullptr : &*found;
+}
+
+int runCommandLine(const std::vector<std::string_view>& arguments,
+                   Console& console, Platform& platform) {
+  if (!arguments.empty()) {
+    if (const Command* command = findCommand(arguments.front())) {
+      const std::vector<std::string_view> rest(arguments.begin() + 1,
+                                               arguments.end());
+      return command->run(rest, console, platform);
+    }
+  }
+  return runDialogueCommand(arguments, console, platform);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,145 @@
+// A platform over memory for the commands' tests: files in a map, a font
+// that draws each character it has from its code point, and a character
+// set parser for code points and ranges alone.
+#ifndef QUORVANE_COMMANDS_FAKE_PLATFORM_TEST_H_
+#define QUORVANE_COMMANDS_FAKE_PLATFORM_TEST_H_
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "commands/platform.h"
+
+namespace quorvane::testing {
+
+// The bytes a fake font's glyph of `c` packs into under the default
+// packing: row 0 is the code point's low byte, row 7 its next byte, the
+// rest dark.
+inline Glyph fakeGlyph(char32_t c) {
+  Glyph glyph;
+  for (std::size_t x = 0; x < kGlyphSize; ++x) {
+    glyph.rows[0][x] = ((c >> (7 - x)) & 1U) != 0;
+    glyph.rows[7][x] = ((c >> (15 - x)) & 1U) != 0;
+  }
+  return glyph;
+}
+
+class FakeFont : public Font {
+ public:
+  explicit FakeFont(std::set<char32_t> lacking)
+      : lacking_(std::move(lacking)) {}
+  [[nodiscard]] std::optional<Glyph> glyphFor(
+      char32_t codePoint) const override {
+    if (lacking_.count(codePoint) != 0) {
+      return std::nullopt;
+    }
+    return fakeGlyph(codePoint);
+  }
+
+ private:
+  std::set<char32_t> lacking_;
+};
+
+// The files of a test. A path in `refused` makes the store fail with
+// that kind at its first step; commits replace the content.
+struct Files {
+  std::map<std::string, std::string> content;
+  std::map<std::string, HexStoreFailure::Kind> refused;
+  std::map<std::string, int> commits;
+};
+
+class FileStore : public HexStore {
+ public:
+  FileStore(Files& files, std::string path)
+      : files_(files), path_(std::move(path)) {}
+  void checkWritable() override { refuseIfAsked(); }
+  std::optional<std::string> read() override {
+    refuseIfAsked();
+    const auto found = files_.content.find(path_);
+    if (found == files_.content.end()) {
+      return std::nullopt;
+    }
+    return found->second;
+  }
+  bool lock() override {
+    refuseIfAsked();
+    return false;
+  }
+  void commit(std::string_view content) override {
+    files_.content[path_] = std::string(content);
+    ++files_.commits[path_];
+  }
+  void unlock() noexcept override {}
+  [[nodiscard]] std::string lockPath() const override {
+    return path_ + ".lock";
+  }
+  [[nodiscard]] std::string_view newFileLineEnd() const override {
+    return "\n";
+  }
+
+ private:
+  void refuseIfAsked() {
+    const auto found = files_.refused.find(path_);
+    if (found != files_.refused.end()) {
+      throw HexStoreFailure(found->second, "Permission denied");
+    }
+  }
+  Files& files_;
+  std::string path_;
+};
+
+class FakePlatform : public Platform {
+ public:
+  std::unique_ptr<HexStore> store(const std::string& path) override {
+    return std::make_unique<FileStore>(files, path);
+  }
+  std::unique_ptr<Font> openFont(const std::string& path) override {
+    ++fontsOpened;
+    if (path != "font.psf") {
+      throw FontFailure("not a font");
+    }
+    return std::make_unique<FakeFont>(lacking);
+  }
+  std::string utf8FromArgument(std::string_view argument) override {
+    return "<" + std::string(argument) + ">";
+  }
+  // "<U+41,U+4E00-U+4E03>": the brackets show the argument was converted.
+  std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
+      std::string_view utf8) override {
+    std::vector<char32_t> set;
+    if (utf8.size() < 2 || utf8.front() != '<' || utf8.back() != '>') {
+      return CharSetError{std::string(utf8)};
+    }
+    std::string rest(utf8.substr(1, utf8.size() - 2));
+    while (!rest.empty()) {
+      const std::size_t comma = rest.find(',');
+      const std::string part = rest.substr(0, comma);
+      if (part.rfind("U+", 0) != 0) {
+        return CharSetError{part};
+      }
+      const std::size_t dash = part.find('-');
+      const auto first = std::strtoul(part.c_str() + 2, nullptr, 16);
+      const auto last =
+          dash == std::string::npos
+              ? first
+              : std::strtoul(part.c_str() + dash + 3, nullptr, 16);
+      for (auto c = first; c <= last; ++c) {
+        set.push_back(static_cast<char32_t>(c));
+      }
+      rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+    }
+    return set;
+  }
+
+  Files files;
+  std::set<char32_t> lacking;
+  int fontsOpened = 0;
+};
+
+}  // namespace quorvane::testing
+
+#endif  // QUORVANE_COMMANDS_FAKE_PLATFORM_TEST_H_

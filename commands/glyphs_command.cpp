@@ -1,0 +1,277 @@
+#include "commands/glyphs_command.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+
+#include "commands/character_map.h"
+#include "commands/code_points.h"
+#include "commands/glyphs_options.h"
+#include "dialogue/command_line.h"
+#include "dialogue/dialogue.h"
+#include "hexfile/hex_file_sink.h"
+#include "texts/texts.h"
+
+namespace quorvane {
+namespace {
+
+// A check refused the run; it has said why.
+struct Refused {};
+
+// Says the message for a file named `path` that cannot be used, then
+// refuses the run.
+[[noreturn]] void refuseFile(Console& console, std::string_view prefix,
+                             std::string_view path, std::string_view reason) {
+  std::string text(prefix);
+  text.append(console.systemText(path))
+      .append(texts::kHexCannotUseSeparator)
+      .append(reason);
+  tryToSay(console, text);
+  throw Refused{};
+}
+
+// The code points of a UTF-8 text file, line ends left out.
+std::vector<char32_t> charactersOfFile(Console& console, Platform& platform,
+                                       const std::string& path) {
+  std::optional<std::string> content;
+  try {
+    content = platform.store(path)->read();
+  } catch (const HexStoreFailure& failure) {
+    refuseFile(console, texts::kFileCannotReadPrefix, path,
+               storeFailureReason(console, failure));
+  }
+  if (!content) {
+    refuseFile(console, texts::kFileCannotReadPrefix, path, texts::kNotFound);
+  }
+  std::optional<std::vector<char32_t>> decoded = decodeUtf8(*content);
+  if (!decoded) {
+    refuseFile(console, texts::kFileCannotReadPrefix, path, texts::kNotUtf8);
+  }
+  // A byte order mark may open the file; it is no character of the set.
+  auto first = decoded->begin();
+  if (first != decoded->end() && *first == 0xFEFF) {
+    ++first;
+  }
+  std::vector<char32_t> characters;
+  std::copy_if(first, decoded->end(), std::back_inserter(characters),
+               [](char32_t c) { return c != U'\n' && c != U'\r'; });
+  return characters;
+}
+
+std::vector<char32_t> charactersOfSet(Console& console, Platform& platform,
+                                      std::string_view set) {
+  auto parsed = platform.parseCharSet(platform.utf8FromArgument(set));
+  if (const auto* error = std::get_if<CharSetError>(&parsed)) {
+    std::string text(texts::kCharSetBadPartPrefix);
+    text.append(console.systemText(error->part))
+        .append(texts::kBadArgumentsSuffix);
+    text.pop_back();  // tryToSay ends the line
+    tryToSay(console, text);
+    throw Refused{};
+  }
+  auto& characters = std::get<std::vector<char32_t>>(parsed);
+  return std::vector<char32_t>(std::move(characters));
+}
+
+// The characters of --chars, then those of --chars-from, each at its first
+// place only.
+std::vector<char32_t> requestedCharacters(Console& console, Platform& platform,
+                                          const GlyphsOptions& options) {
+  std::vector<char32_t> all;
+  if (options.chars) {
+    all = charactersOfSet(console, platform, *options.chars);
+  }
+  if (options.charsFrom) {
+    const std::vector<char32_t> more =
+        charactersOfFile(console, platform, *options.charsFrom);
+    all.insert(all.end(), more.begin(), more.end());
+  }
+  std::unordered_set<char32_t> seen;
+  std::vector<char32_t> unique;
+  for (const char32_t c : all) {
+    if (seen.insert(c).second) {
+      unique.push_back(c);
+    }
+  }
+  if (unique.empty()) {
+    tryToSay(console, texts::kNoCharacters);
+    throw Refused{};
+  }
+  return unique;
+}
+
+void checkNumbers(Console& console, int first, std::size_t count) {
+  if (static_cast<std::size_t>(first) + count - 1 <=
+      static_cast<std::size_t>(kLastCharacterNumber)) {
+    return;
+  }
+  std::string text(texts::kNumbersBeyondPrefix);
+  text.append(std::to_string(first))
+      .append(texts::kNumbersBeyondMiddle)
+      .append(std::to_string(count))
+      .append(texts::kNumbersBeyondSuffix);
+  tryToSay(console, text);
+  throw Refused{};
+}
+
+std::unique_ptr<HexStore> checkedMapStore(Console& console, Platform& platform,
+                                          const std::string& path) {
+  auto store = platform.store(path);
+  try {
+    // The lock is made where the save makes its new file: taking it once
+    // finds out that the folder takes files, before anything is written.
+    store->checkWritable();
+    store->lock();
+    store->unlock();
+  } catch (const HexStoreFailure& failure) {
+    refuseFile(console, texts::kMapCannotUsePrefix, path,
+               storeFailureReason(console, failure));
+  }
+  return store;
+}
+
+std::unique_ptr<Font> checkedFont(Console& console, Platform& platform,
+                                  const std::string& path) {
+  try {
+    return platform.openFont(path);
+  } catch (const FontFailure& failure) {
+    refuseFile(console, texts::kFontCannotUsePrefix, path, failure.what());
+  }
+}
+
+// Where the glyphs go: standard output as batch lines, or the hex file.
+void writeBatch(Console& console, const std::vector<PlacedCharacter>& placed) {
+  std::string lines;
+  for (const PlacedCharacter& character : placed) {
+    lines.assign(std::to_string(character.number))
+        .append("\n")
+        .append(byteLine(character.bytes))
+        .push_back('\n');
+    console.writeOut(lines);
+  }
+}
+
+void saveToHexFile(HexFileSink& sink,
+                   const std::vector<PlacedCharacter>& placed) {
+  for (const PlacedCharacter& character : placed) {
+    Block block;
+    block.address =
+        static_cast<std::uint32_t>(slotOf(character.number) - 1) * 8U;
+    block.bytes.assign(character.bytes.begin(), character.bytes.end());
+    sink.take(std::move(block));
+  }
+  sink.finish();
+}
+
+// The map replaces its file in one step, as the hex file does.
+bool saveMap(Console& console, HexStore& store, const std::string& path,
+             const std::vector<PlacedCharacter>& placed) {
+  try {
+    store.lock();
+    store.commit(characterMap(placed));
+    return true;
+  } catch (const HexStoreFailure& failure) {
+    store.unlock();
+    std::string text(texts::kMapCannotUsePrefix);
+    text.append(console.systemText(path))
+        .append(texts::kHexCannotUseSeparator)
+        .append(storeFailureReason(console, failure));
+    tryToSay(console, text);
+    return false;
+  }
+}
+
+void sayMissing(Console& console, const std::vector<char32_t>& missing) {
+  std::string text(texts::kMissingPrefix);
+  text.append(std::to_string(missing.size()))
+      .append(texts::kMissingMiddle)
+      .append(codePointRanges(missing))
+      .append(texts::kFullStop);
+  tryToSay(console, text);
+}
+
+int runGlyphs(const GlyphsOptions& options, Console& console,
+              Platform& platform) {
+  const std::vector<char32_t> characters =
+      requestedCharacters(console, platform, options);
+  checkNumbers(console, options.first, characters.size());
+  std::unique_ptr<HexStore> mapStore;
+  if (options.map) {
+    mapStore = checkedMapStore(console, platform, *options.map);
+  }
+  const std::unique_ptr<Font> font =
+      checkedFont(console, platform, options.font);
+  std::unique_ptr<HexStore> hexStore;
+  std::optional<HexFileSink> sink;
+  if (options.hex) {
+    hexStore = platform.store(*options.hex);
+    sink.emplace(*hexStore, console, *options.hex, false);
+    if (!sink->check()) {
+      return 2;
+    }
+  }
+
+  std::vector<PlacedCharacter> placed;
+  std::vector<char32_t> missing;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const std::optional<Glyph> glyph = font->glyphFor(characters[i]);
+    if (glyph) {
+      placed.push_back({options.first + static_cast<int>(i), characters[i],
+                        pack(*glyph, options.packing)});
+    } else {
+      missing.push_back(characters[i]);
+    }
+  }
+  if (placed.empty()) {
+    sayMissing(console, missing);
+    return 1;
+  }
+  if (sink) {
+    saveToHexFile(*sink, placed);
+  } else {
+    writeBatch(console, placed);
+  }
+  console.flush();
+  int status = 0;
+  if (mapStore && !saveMap(console, *mapStore, *options.map, placed)) {
+    status = 1;
+  }
+  if (!missing.empty()) {
+    sayMissing(console, missing);
+    if (!options.skipMissing) {
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+int runGlyphsCommand(const std::vector<std::string_view>& arguments,
+                     Console& console, Platform& platform) {
+  const auto parsed = parseGlyphsOptions(arguments);
+  if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
+    return showCommandUsageError(console, problem->argument);
+  }
+  try {
+    return runGlyphs(std::get<GlyphsOptions>(parsed), console, platform);
+  } catch (const Refused&) {
+    return 2;
+  } catch (const SinkFailure&) {
+    return 1;
+  } catch (const OutputFailure&) {
+    tryToSay(console, texts::kOutputFailure);
+    return 1;
+  } catch (const std::bad_alloc&) {
+    tryToSay(console, texts::kNoMemory);
+    return 1;
+  }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,250 @@
+#include "commands/glyphs_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/display_sheet.h"
+#include "commands/fake_platform_test.h"
+#include "console/memory_console.h"
+#include "texts/texts.h"
+
+namespace quorvane {
+namespace {
+
+using testing::FakePlatform;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome glyphs(FakePlatform& platform,
+               const std::vector<std::string_view>& args) {
+  MemoryConsole console("");
+  const int status = runGlyphsCommand(args, console, platform);
+  return {status, console.out(), console.err()};
+}
+
+std::string said(std::string_view text) { return std::string(text) + "\n"; }
+
+// 字体中缺少 N 个字符：LIST。
+std::string missingLine(const std::string& count, const std::string& list) {
+  return std::string(texts::kMissingPrefix) + count +
+         std::string(texts::kMissingMiddle) + list +
+         std::string(texts::kFullStop) + "\n";
+}
+
+TEST(GlyphsCommand, WritesNumberAndByteLinesFromTheFirstNumberOn) {
+  FakePlatform platform;
+  const Outcome run =
+      glyphs(platform, {"font.psf", "--chars", "U+41,U+4E00", "--first", "9"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "9\n0x41,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n"
+            "10\n0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x4E\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(GlyphsCommand, PacksUnderTheChosenWay) {
+  FakePlatform platform;
+  const Outcome run =
+      glyphs(platform, {"font.psf", "--chars=U+C1", "--scan", "column",
+                        "--bit-order=lsb-first", "--polarity", "lit-zero"});
+  // Row 0 is 1100 0001: columns 0, 1 and 7 have their top dot lit, which
+  // lsb-first puts in bit 0, and lit-zero clears.
+  EXPECT_EQ(run.out, "1\n0xFE,0xFE,0xFF,0xFF,0xFF,0xFF,0xFF,0xFE\n");
+}
+
+TEST(GlyphsCommand, NamesTheMissingAsRangesAndKeepsTheOthersNumbers) {
+  FakePlatform platform;
+  platform.lacking = {0x4E02, 0x4E04, 0x4E05, 0x4E06};
+  for (const bool skip : {false, true}) {
+    std::vector<std::string_view> args = {"font.psf", "--chars",
+                                          "U+4E00-U+4E07"};
+    if (skip) {
+      args.emplace_back("--skip-missing");
+    }
+    const Outcome run = glyphs(platform, args);
+    EXPECT_EQ(run.status, skip ? 0 : 1);
+    EXPECT_EQ(run.out,
+              "1\n0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x4E\n"
+              "2\n0x01,0x00,0x00,0x00,0x00,0x00,0x00,0x4E\n"
+              "4\n0x03,0x00,0x00,0x00,0x00,0x00,0x00,0x4E\n"
+              "8\n0x07,0x00,0x00,0x00,0x00,0x00,0x00,0x4E\n");
+    EXPECT_EQ(run.err, missingLine("4", "U+4E02, U+4E04-U+4E06"));
+  }
+}
+
+TEST(GlyphsCommand, ASetTheFontHasNoneOfWritesNothingAndFails) {
+  FakePlatform platform;
+  platform.lacking = {0x41, 0x42};
+  const Outcome run =
+      glyphs(platform, {"font.psf", "--chars", "U+41-U+42", "--skip-missing",
+                        "--map", "m.tsv", "--hex", "d.hex"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, missingLine("2", "U+0041-U+0042"));
+  EXPECT_TRUE(platform.files.content.empty());
+}
+
+TEST(GlyphsCommand, WritesTheHexFileOnceAndSaysOnlyTheConfirmation) {
+  FakePlatform platform;
+  platform.files.content["d.hex"] = ":0100000011EE\n:00000001FF\n";
+  const Outcome run = glyphs(platform, {"font.psf", "--chars", "U+41,U+42",
+                                        "--first", "10", "--hex", "d.hex"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string(texts::kHexSavedPrefix) + "16" +
+                         std::string(texts::kHexSavedSuffix) + "\n");
+  EXPECT_EQ(platform.files.commits["d.hex"], 1);
+  const auto parsed = HexFile::parse(platform.files.content["d.hex"], "\n");
+  const DisplaySheet sheet = sheetOfHexFile(std::get<HexFile>(parsed));
+  // The byte at 0 stays; numbers 10 and 11 are slots 17 and 18.
+  ASSERT_EQ(sheet.characters.size(), 3U);
+  EXPECT_EQ(sheet.characters[1].number, 10);
+  EXPECT_EQ(sheet.characters[1].bytes, (GlyphBytes{0x41, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(sheet.characters[2].number, 11);
+  EXPECT_EQ(sheet.characters[2].bytes, (GlyphBytes{0x42, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_NE(platform.files.content["d.hex"].find(":0100000011EE\n"),
+            std::string::npos);
+}
+
+TEST(GlyphsCommand, WritesTheMapOfWhatWentWhere) {
+  FakePlatform platform;
+  platform.lacking = {0x4E01};
+  const Outcome run = glyphs(platform, {"font.psf", "--chars", "U+4E00-U+4E02",
+                                        "--first", "9", "--map", "m.tsv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(platform.files.content["m.tsv"],
+            "number\tcharacter\tcode point\tslot\taddress\n"
+            "9\t\xE4\xB8\x80\tU+4E00\t9\t0x0040\n"
+            "11\t\xE4\xB8\x82\tU+4E02\t18\t0x0088\n");
+}
+
+TEST(GlyphsCommand, TakesTheCharactersOfAFileAfterTheSetEachOnce) {
+  FakePlatform platform;
+  platform.files.content["chars.txt"] =
+      "\xEF\xBB\xBF"
+      "BA\r\n\xE4\xB8\x80\nC";
+  const Outcome run = glyphs(
+      platform, {"font.psf", "--chars", "U+41", "--chars-from", "chars.txt"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "1\n0x41,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n"
+            "2\n0x42,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n"
+            "3\n0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x4E\n"
+            "4\n0x43,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n");
+}
+
+// Every refusal: status 2, a message, nothing on standard output, no
+// file written, the hex file untouched.
+TEST(GlyphsCommand, RefusalsWriteNothing) {
+  const std::string hexContent = ":0100000011EE\n:00000001FF\n";
+  const struct {
+    const char* name;
+    std::vector<std::string_view> args;
+    std::string err;  // empty: only checked not to be
+    bool fontOpened;
+  } cases[] = {
+      {"numbers past 5119",
+       {"font.psf", "--chars", "U+41-U+42", "--first", "5119"},
+       said(std::string(texts::kNumbersBeyondPrefix) + "5119" +
+            std::string(texts::kNumbersBeyondMiddle) + "2" +
+            std::string(texts::kNumbersBeyondSuffix)),
+       false},
+      {"a part that does not parse",
+       {"font.psf", "--chars", "U+41,zz"},
+       said(std::string(texts::kCharSetBadPartPrefix) + "zz'" +
+            std::string(texts::kFullStop)),
+       false},
+      {"no --chars-from file",
+       {"font.psf", "--chars-from", "none.txt"},
+       said(std::string(texts::kFileCannotReadPrefix) + "none.txt" +
+            std::string(texts::kHexCannotUseSeparator) +
+            std::string(texts::kNotFound)),
+       false},
+      {"an unreadable --chars-from file",
+       {"font.psf", "--chars-from", "locked.txt"},
+       {},
+       false},
+      {"a --chars-from file not in UTF-8",
+       {"font.psf", "--chars-from", "latin1.txt"},
+       said(std::string(texts::kFileCannotReadPrefix) + "latin1.txt" +
+            std::string(texts::kHexCannotUseSeparator) +
+            std::string(texts::kNotUtf8)),
+       false},
+      {"a map that cannot be written",
+       {"font.psf", "--chars", "U+41", "--map", "ro.tsv", "--hex", "d.hex"},
+       said(std::string(texts::kMapCannotUsePrefix) + "ro.tsv" +
+            std::string(texts::kHexCannotUseSeparator) +
+            std::string(texts::kHexReadOnly)),
+       false},
+      {"not a font",
+       {"other.bin", "--chars", "U+41", "--map", "m.tsv", "--hex", "d.hex"},
+       said(std::string(texts::kFontCannotUsePrefix) + "other.bin" +
+            std::string(texts::kHexCannotUseSeparator) + "not a font"),
+       true},
+      {"a hex file that cannot be used",
+       {"font.psf", "--chars", "U+41", "--map", "m.tsv", "--hex", "ro.hex"},
+       {},
+       true},
+      {"an invalid hex file",
+       {"font.psf", "--chars", "U+41", "--map", "m.tsv", "--hex", "bad.hex"},
+       {},
+       true},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    platform.files.content["d.hex"] = hexContent;
+    platform.files.content["bad.hex"] = "nonsense\n";
+    platform.files.content["latin1.txt"] = "caf\xE9";
+    platform.files.refused["locked.txt"] = HexStoreFailure::Kind::kSystem;
+    platform.files.refused["ro.tsv"] = HexStoreFailure::Kind::kReadOnly;
+    platform.files.refused["ro.hex"] = HexStoreFailure::Kind::kReadOnly;
+    const auto before = platform.files.content;
+    const Outcome run = glyphs(platform, c.args);
+    EXPECT_EQ(run.status, 2) << c.name;
+    EXPECT_EQ(run.out, "") << c.name;
+    if (c.err.empty()) {
+      EXPECT_NE(run.err, "") << c.name;
+    } else {
+      EXPECT_EQ(run.err, c.err) << c.name;
+    }
+    EXPECT_EQ(platform.files.content, before) << c.name;
+    EXPECT_TRUE(platform.files.commits.empty()) << c.name;
+    EXPECT_EQ(platform.fontsOpened, c.fontOpened ? 1 : 0) << c.name;
+  }
+}
+
+TEST(GlyphsCommand, AUsageErrorNamesTheArgument) {
+  const struct {
+    std::vector<std::string_view> args;
+    const char* named;
+  } cases[] = {
+      {{"font.psf", "--chars", "U+41", "--frist", "2"}, "--frist"},
+      {{"font.psf", "--chars", "U+41", "--first", "0"}, "0"},
+      {{"font.psf", "--chars", "U+41", "--first", "5120"}, "5120"},
+      {{"font.psf", "--chars", "U+41", "--scan", "diagonal"}, "diagonal"},
+      {{"font.psf"}, "--chars"},
+      {{"--chars", "U+41"}, "glyphs"},
+      {{"font.psf", "--chars"}, "--chars"},
+      {{"font.psf", "--chars", "U+41", "--map", "--hex"}, "--map"},
+      {{"font.psf", "--chars", "U+41", "--chars", "U+42"}, "--chars"},
+      {{"font.psf", "--chars", "U+41", "extra.psf"}, "extra.psf"},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    const Outcome run = glyphs(platform, c.args);
+    EXPECT_EQ(run.status, 2) << c.named;
+    EXPECT_EQ(run.out, "") << c.named;
+    const std::string named = std::string(texts::kBadArgumentsPrefix) +
+                              c.named + std::string(texts::kBadArgumentsSuffix);
+    EXPECT_EQ(run.err.rfind(named, 0), 0U) << c.named << ": " << run.err;
+    EXPECT_EQ(platform.fontsOpened, 0) << c.named;
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,93 @@
+#include "commands/glyphs_options.h"
+
+#include <array>
+
+#include "dialogue/dialogue.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::array<std::string_view, 3> kPackingOptions = {
+    "--scan", "--bit-order", "--polarity"};
+
+// Takes the current argument when it is option `name`; a second one is a
+// usage error naming it.
+bool takeText(OptionCursor& cursor, std::string_view name,
+              std::optional<std::string>& into,
+              std::optional<UsageProblem>& problem) {
+  const std::string_view argument = cursor.current();
+  const std::optional<std::string_view> value = cursor.value(name, problem);
+  if (!value) {
+    return problem.has_value();
+  }
+  if (into || value->empty()) {
+    problem = UsageProblem{std::string(argument)};
+  }
+  into = std::string(*value);
+  return true;
+}
+
+bool takePacking(OptionCursor& cursor, Packing& packing,
+                 std::optional<UsageProblem>& problem) {
+  for (const std::string_view name : kPackingOptions) {
+    if (const auto value = cursor.value(name, problem)) {
+      takePackingOption(name, *value, packing, problem);
+      return true;
+    }
+    if (problem) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
+    const std::vector<std::string_view>& arguments) {
+  GlyphsOptions options;
+  std::optional<UsageProblem> problem;
+  std::optional<std::string> first;
+  bool fontGiven = false;
+  OptionCursor cursor(arguments);
+  while (!cursor.done() && !problem) {
+    const std::string_view argument = cursor.current();
+    if (argument == "--skip-missing" && !options.skipMissing) {
+      options.skipMissing = true;
+      cursor.next();
+    } else if (takeText(cursor, "--chars", options.chars, problem) ||
+               takeText(cursor, "--chars-from", options.charsFrom, problem) ||
+               takeText(cursor, "--first", first, problem) ||
+               takeText(cursor, "--map", options.map, problem) ||
+               takeText(cursor, "--hex", options.hex, problem) ||
+               takePacking(cursor, options.packing, problem)) {
+    } else if (!fontGiven && !argument.empty() &&
+               argument.substr(0, 1) != "-") {
+      options.font = std::string(argument);
+      fontGiven = true;
+      cursor.next();
+    } else {
+      problem = UsageProblem{std::string(argument)};
+    }
+  }
+  if (problem) {
+    return *problem;
+  }
+  if (first) {
+    const std::optional<int> number =
+        numberIn(*first, kFirstCharacterNumber, kLastCharacterNumber);
+    if (!number) {
+      return UsageProblem{*first};
+    }
+    options.first = *number;
+  }
+  if (!fontGiven) {
+    return UsageProblem{"glyphs"};
+  }
+  if (!options.chars && !options.charsFrom) {
+    return UsageProblem{"--chars"};
+  }
+  return options;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,36 @@
+// The command line of `quorvane glyphs`.
+#ifndef QUORVANE_COMMANDS_GLYPHS_OPTIONS_H_
+#define QUORVANE_COMMANDS_GLYPHS_OPTIONS_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "commands/options.h"
+#include "fonts/packing.h"
+
+namespace quorvane {
+
+struct GlyphsOptions {
+  std::string font;
+  std::optional<std::string> chars;      // as the command line gave it
+  std::optional<std::string> charsFrom;  // a UTF-8 text file
+  int first = 1;
+  Packing packing;
+  bool skipMissing = false;
+  std::optional<std::string> map;
+  std::optional<std::string> hex;
+};
+
+// Reads the arguments after "glyphs": FONT and at least one of --chars
+// and --chars-from, each option at most once, --first a number from 1 to
+// 5119. A usage error names the argument that is wrong; "--chars" when
+// neither is given, "glyphs" when FONT is missing.
+std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
+    const std::vector<std::string_view>& arguments);
+
+}  // namespace quorvane
+
+#endif  // QUORVANE_COMMANDS_GLYPHS_OPTIONS_H_

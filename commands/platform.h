@@ -1,0 +1,47 @@
+// What the commands take from outside their own logic: the files the user
+// names, the fonts, the text of the command line and the character sets
+// the system's encodings give. The real one is the platform's; the tests
+// give fakes, so every path of a command runs without a process.
+#ifndef QUORVANE_COMMANDS_PLATFORM_H_
+#define QUORVANE_COMMANDS_PLATFORM_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "fonts/char_set.h"
+#include "fonts/font.h"
+#include "hexfile/hex_store.h"
+
+namespace quorvane {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The store of the file at `path`: the display's hex file, and any other
+  // file a command reads whole or replaces whole with the same care.
+  virtual std::unique_ptr<HexStore> store(const std::string& path) = 0;
+
+  // Throws FontFailure.
+  virtual std::unique_ptr<Font> openFont(const std::string& path) = 0;
+
+  // An argument's text (as the command line gave it) as UTF-8.
+  virtual std::string utf8FromArgument(std::string_view argument) = 0;
+
+  virtual std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
+      std::string_view utf8) = 0;
+};
+
+// The platform of the running process.
+std::unique_ptr<Platform> makeSystemPlatform();
+
+// The arguments after the program's name as the commands take them: as
+// given on POSIX, in UTF-8 read from the wide command line on Windows.
+std::vector<std::string> commandArguments(int argc, const char* const* argv);
+
+}  // namespace quorvane
+
+#endif  // QUORVANE_COMMANDS_PLATFORM_H_

@@ -1,0 +1,60 @@
+// The commands' platform on POSIX systems: files through the hex store,
+// fonts through the font library, arguments from the locale's character
+// set.
+#include <langinfo.h>
+
+#include <clocale>
+
+#include "commands/platform.h"
+#include "console/transcoding_posix.h"
+
+namespace quorvane {
+namespace {
+
+class PosixPlatform : public Platform {
+ public:
+  std::unique_ptr<HexStore> store(const std::string& path) override {
+    return makeHexStore(path);
+  }
+  std::unique_ptr<Font> openFont(const std::string& path) override {
+    return quorvane::openFont(path);
+  }
+  // Bytes the locale's character set cannot read stay as they are, so an
+  // argument in UTF-8 under the C locale still reads as UTF-8.
+  std::string utf8FromArgument(std::string_view argument) override {
+    if (isAscii(argument)) {
+      return std::string(argument);
+    }
+    (void)std::setlocale(LC_CTYPE, "");  // NOLINT(concurrency-mt-unsafe)
+    const char* codeset =
+        ::nl_langinfo(CODESET);  // NOLINT(concurrency-mt-unsafe)
+    if (codeset == nullptr || isUtf8Codeset(codeset)) {
+      return std::string(argument);
+    }
+    try {
+      Transcoder toUtf8(codeset, "UTF-8");
+      return toUtf8.convert(argument);
+    } catch (const std::runtime_error&) {
+      return std::string(argument);
+    }
+  }
+  std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
+      std::string_view utf8) override {
+    return quorvane::parseCharSet(utf8);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> makeSystemPlatform() {
+  return std::make_unique<PosixPlatform>();
+}
+
+std::vector<std::string> commandArguments(int argc, const char* const* argv) {
+  if (argc < 2) {
+    return {};
+  }
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+}  // namespace quorvane

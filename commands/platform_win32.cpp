@@ -1,0 +1,53 @@
+// The commands' platform on Windows: the command line read wide and held
+// in UTF-8, so that a Chinese file name or --chars text survives whatever
+// the ANSI code page; files and fonts opened by their widened names.
+#include <windows.h>
+// CommandLineToArgvW; shellapi.h needs windows.h first.
+#include <shellapi.h>
+
+#include "commands/platform.h"
+#include "console/wide_text_win32.h"
+
+namespace quorvane {
+namespace {
+
+class Win32Platform : public Platform {
+ public:
+  std::unique_ptr<HexStore> store(const std::string& path) override {
+    return makeHexStore(path);
+  }
+  std::unique_ptr<Font> openFont(const std::string& path) override {
+    return quorvane::openFont(path);
+  }
+  // The arguments are UTF-8 already.
+  std::string utf8FromArgument(std::string_view argument) override {
+    return std::string(argument);
+  }
+  std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
+      std::string_view utf8) override {
+    return quorvane::parseCharSet(utf8);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> makeSystemPlatform() {
+  return std::make_unique<Win32Platform>();
+}
+
+std::vector<std::string> commandArguments(int /*argc*/,
+                                          const char* const* /*argv*/) {
+  int count = 0;
+  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  if (wide == nullptr) {
+    return arguments;
+  }
+  for (int i = 1; i < count; ++i) {
+    arguments.push_back(utf8FromWide(wide[i]));
+  }
+  ::LocalFree(static_cast<HLOCAL>(wide));
+  return arguments;
+}
+
+}  // namespace quorvane

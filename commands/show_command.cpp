@@ -1,0 +1,154 @@
+#include "commands/show_command.h"
+
+#include <new>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "commands/display_sheet.h"
+#include "commands/glyph_drawing.h"
+#include "commands/show_options.h"
+#include "dialogue/command_line.h"
+#include "dialogue/dialogue.h"
+#include "hexfile/hex_file_sink.h"
+#include "texts/texts.h"
+
+namespace quorvane {
+namespace {
+
+// The file could not be read; it has been said why.
+struct Unreadable {};
+
+[[noreturn]] void refuse(Console& console, std::string_view path,
+                         std::string_view reason) {
+  std::string text(texts::kFileCannotReadPrefix);
+  text.append(console.systemText(path))
+      .append(texts::kHexCannotUseSeparator)
+      .append(reason);
+  tryToSay(console, text);
+  throw Unreadable{};
+}
+
+std::string standardInput(Console& console) {
+  std::string content;
+  std::string line;
+  while (console.readLine(line)) {
+    content.append(line).push_back('\n');
+  }
+  return content;
+}
+
+std::string contentOf(Console& console, Platform& platform,
+                      const std::string& path) {
+  if (path == "-") {
+    return standardInput(console);
+  }
+  std::optional<std::string> content;
+  try {
+    content = platform.store(path)->read();
+  } catch (const HexStoreFailure& failure) {
+    refuse(console, path, storeFailureReason(console, failure));
+  }
+  if (!content) {
+    refuse(console, path, texts::kNotFound);
+  }
+  return std::move(*content);
+}
+
+DisplaySheet sheetOfFile(Console& console, std::string content,
+                         const std::string& path) {
+  if (!looksLikeHexFile(content)) {
+    return sheetOfBatch(content);
+  }
+  const auto parsed = HexFile::parse(std::move(content), "\n");
+  if (const auto* error = std::get_if<HexError>(&parsed)) {
+    tryToSay(console, hexLineErrorText(console, path, *error));
+    throw Unreadable{};
+  }
+  return sheetOfHexFile(std::get<HexFile>(parsed));
+}
+
+std::string summaryLine(const DisplaySheet& sheet) {
+  std::string line(texts::kShowFoundPrefix);
+  line.append(std::to_string(sheet.found))
+      .append(texts::kShowErasedPrefix)
+      .append(std::to_string(sheet.erased))
+      .append(texts::kShowOutsidePrefix)
+      .append(std::to_string(sheet.outside))
+      .append(texts::kShowOutsideSuffix)
+      .append("\n\n");
+  return line;
+}
+
+// The characters the options pick. The batch keeps erased slots: they
+// are bytes of the file like any other, and the copy must get them too.
+std::vector<SheetCharacter> picked(const DisplaySheet& sheet,
+                                   const ShowOptions& options) {
+  std::vector<SheetCharacter> characters;
+  for (const SheetCharacter& character : sheet.characters) {
+    const bool wanted =
+        options.numbers.empty() ||
+        options.numbers[static_cast<std::size_t>(character.number)];
+    if (wanted && (!character.erased || options.all || options.batch)) {
+      characters.push_back(character);
+    }
+  }
+  return characters;
+}
+
+void writeBatch(Console& console,
+                const std::vector<SheetCharacter>& characters) {
+  std::string lines;
+  for (const SheetCharacter& character : characters) {
+    lines.assign(std::to_string(character.number))
+        .append("\n")
+        .append(byteLine(character.bytes))
+        .push_back('\n');
+    console.writeOut(lines);
+  }
+}
+
+int runShow(const ShowOptions& options, Console& console, Platform& platform) {
+  const DisplaySheet sheet = sheetOfFile(
+      console, contentOf(console, platform, options.file), options.file);
+  const std::vector<SheetCharacter> characters = picked(sheet, options);
+  if (options.batch) {
+    writeBatch(console, characters);
+  } else {
+    const DrawingStyle style = options.ascii || !console.showsBlockCharacters()
+                                   ? DrawingStyle::kAscii
+                                   : DrawingStyle::kBlocks;
+    console.writeOut(summaryLine(sheet));
+    console.writeOut(drawCharacters(characters, options.packing,
+                                    console.outputColumns(), style));
+  }
+  console.flush();
+  return 0;
+}
+
+}  // namespace
+
+int runShowCommand(const std::vector<std::string_view>& arguments,
+                   Console& console, Platform& platform) {
+  const auto parsed = parseShowOptions(arguments);
+  if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
+    return showCommandUsageError(console, problem->argument);
+  }
+  try {
+    return runShow(std::get<ShowOptions>(parsed), console, platform);
+  } catch (const Unreadable&) {
+    return 2;
+  } catch (const OutputFailure&) {
+    tryToSay(console, texts::kOutputFailure);
+    return 1;
+  } catch (const InputFailure&) {
+    tryToSay(console, texts::kInputFailure);
+    return 1;
+  } catch (const std::bad_alloc&) {
+    tryToSay(console, texts::kNoMemory);
+    return 1;
+  }
+}
+
+}  // namespace quorvane

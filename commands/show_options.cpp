@@ -1,0 +1,110 @@
+#include "commands/show_options.h"
+
+#include <array>
+
+#include "dialogue/dialogue.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::array<std::string_view, 3> kPackingOptions = {
+    "--scan", "--bit-order", "--polarity"};
+
+bool takeFlag(std::string_view argument, std::string_view name, bool& flag,
+              std::optional<UsageProblem>& problem) {
+  if (argument != name) {
+    return false;
+  }
+  if (flag) {
+    problem = UsageProblem{std::string(argument)};
+  }
+  flag = true;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<bool>> parseNumberList(std::string_view list) {
+  std::vector<bool> numbers(kLastCharacterNumber + 1);
+  for (;;) {
+    const std::size_t comma = list.find(',');
+    const std::string_view part = list.substr(0, comma);
+    const std::size_t dash = part.find('-');
+    const auto low = numberIn(part.substr(0, dash), kFirstCharacterNumber,
+                              kLastCharacterNumber);
+    const auto high =
+        dash == std::string_view::npos
+            ? low
+            : numberIn(part.substr(dash + 1), kFirstCharacterNumber,
+                       kLastCharacterNumber);
+    if (!low || !high || *high < *low) {
+      return std::nullopt;
+    }
+    for (int n = *low; n <= *high; ++n) {
+      numbers[static_cast<std::size_t>(n)] = true;
+    }
+    if (comma == std::string_view::npos) {
+      return numbers;
+    }
+    list.remove_prefix(comma + 1);
+  }
+}
+
+std::variant<ShowOptions, UsageProblem> parseShowOptions(
+    const std::vector<std::string_view>& arguments) {
+  ShowOptions options;
+  std::optional<UsageProblem> problem;
+  bool fileGiven = false;
+  bool packingGiven[kPackingOptions.size()] = {};
+  OptionCursor cursor(arguments);
+  while (!cursor.done() && !problem) {
+    const std::string_view argument = cursor.current();
+    if (takeFlag(argument, "--ascii", options.ascii, problem) ||
+        takeFlag(argument, "--all", options.all, problem) ||
+        takeFlag(argument, "--batch", options.batch, problem)) {
+      cursor.next();
+      continue;
+    }
+    if (const auto list = cursor.value("--numbers", problem)) {
+      auto numbers = parseNumberList(*list);
+      if (!numbers || !options.numbers.empty()) {
+        problem = UsageProblem{std::string(numbers ? argument : *list)};
+      } else {
+        options.numbers = std::move(*numbers);
+      }
+      continue;
+    }
+    bool packing = false;
+    for (std::size_t i = 0; i < kPackingOptions.size() && !problem; ++i) {
+      if (const auto value = cursor.value(kPackingOptions[i], problem)) {
+        if (packingGiven[i]) {
+          problem = UsageProblem{std::string(argument)};
+        }
+        packingGiven[i] = true;
+        takePackingOption(kPackingOptions[i], *value, options.packing, problem);
+        packing = true;
+        break;
+      }
+    }
+    if (packing || problem) {
+      continue;
+    }
+    if (!fileGiven && !argument.empty() &&
+        (argument == "-" || argument.front() != '-')) {
+      options.file = std::string(argument);
+      fileGiven = true;
+      cursor.next();
+    } else {
+      problem = UsageProblem{std::string(argument)};
+    }
+  }
+  if (problem) {
+    return *problem;
+  }
+  if (!fileGiven) {
+    return UsageProblem{"show"};
+  }
+  return options;
+}
+
+}  // namespace quorvane

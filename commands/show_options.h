@@ -1,0 +1,38 @@
+// The command line of `quorvane show`.
+#ifndef QUORVANE_COMMANDS_SHOW_OPTIONS_H_
+#define QUORVANE_COMMANDS_SHOW_OPTIONS_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "commands/options.h"
+#include "fonts/packing.h"
+
+namespace quorvane {
+
+struct ShowOptions {
+  std::string file;  // "-": standard input
+  bool ascii = false;
+  bool all = false;
+  bool batch = false;
+  Packing packing;
+  // --numbers: numbers[n] tells whether number n is shown; empty: all.
+  std::vector<bool> numbers;
+};
+
+// "1-100,5119": numbers and ranges from 1 to 5119 joined by commas; the
+// whole list is refused when any part is not one.
+std::optional<std::vector<bool>> parseNumberList(std::string_view list);
+
+// Reads the arguments after "show": FILE once, each option at most once.
+// A usage error names the argument that is wrong, "show" when FILE is
+// missing.
+std::variant<ShowOptions, UsageProblem> parseShowOptions(
+    const std::vector<std::string_view>& arguments);
+
+}  // namespace quorvane
+
+#endif  // QUORVANE_COMMANDS_SHOW_OPTIONS_H_

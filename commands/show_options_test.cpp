@@ -1,0 +1,66 @@
+#include "commands/show_options.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+TEST(NumberList, TakesNumbersAndRangesFromOneTo5119) {
+  const auto numbers = parseNumberList("1-3,10,5119");
+  ASSERT_TRUE(numbers.has_value());
+  std::vector<int> chosen;
+  for (std::size_t n = 0; n < numbers->size(); ++n) {
+    if ((*numbers)[n]) {
+      chosen.push_back(static_cast<int>(n));
+    }
+  }
+  EXPECT_EQ(chosen, (std::vector<int>{1, 2, 3, 10, 5119}));
+  for (const char* list : {"", "0", "5120", "1-", "-3", "3-1", "1,,2", "1,",
+                           "a", "1-2-3", " 1", "1 "}) {
+    EXPECT_FALSE(parseNumberList(list).has_value()) << list;
+  }
+}
+
+TEST(ShowOptions, ReadsEachOption) {
+  const auto parsed = parseShowOptions(
+      {"--ascii", "d.hex", "--all", "--batch", "--numbers=5", "--scan",
+       "column", "--bit-order", "lsb-first", "--polarity=lit-zero"});
+  ASSERT_TRUE(std::holds_alternative<ShowOptions>(parsed));
+  const auto& options = std::get<ShowOptions>(parsed);
+  EXPECT_EQ(options.file, "d.hex");
+  EXPECT_TRUE(options.ascii && options.all && options.batch);
+  EXPECT_TRUE(options.numbers.at(5));
+  EXPECT_FALSE(options.numbers.at(4));
+  EXPECT_EQ(options.packing.scan, Scan::kColumn);
+  EXPECT_EQ(options.packing.bitOrder, BitOrder::kLsbFirst);
+  EXPECT_EQ(options.packing.polarity, Polarity::kLitZero);
+  const auto standardInput = parseShowOptions({"-"});
+  ASSERT_TRUE(std::holds_alternative<ShowOptions>(standardInput));
+  EXPECT_EQ(std::get<ShowOptions>(standardInput).file, "-");
+}
+
+TEST(ShowOptions, AUsageErrorNamesTheArgument) {
+  const struct {
+    std::vector<std::string_view> args;
+    const char* named;
+  } cases[] = {
+      {{}, "show"},
+      {{"--ascii"}, "show"},
+      {{"a.hex", "b.hex"}, "b.hex"},
+      {{"a.hex", "--ascii", "--ascii"}, "--ascii"},
+      {{"a.hex", "--numbers", "0-3"}, "0-3"},
+      {{"a.hex", "--numbers"}, "--numbers"},
+      {{"a.hex", "--numbers", "1", "--numbers", "2"}, "--numbers"},
+      {{"a.hex", "--polarity", "dark"}, "dark"},
+      {{"a.hex", "--scan", "row", "--scan", "row"}, "--scan"},
+      {{"a.hex", "--colour"}, "--colour"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parseShowOptions(c.args);
+    ASSERT_TRUE(std::holds_alternative<UsageProblem>(parsed)) << c.named;
+    EXPECT_EQ(std::get<UsageProblem>(parsed).argument, c.named);
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

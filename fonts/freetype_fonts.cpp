@@ -1,0 +1,204 @@
+// PCF and TrueType/OpenType fonts through FreeType: only a bitmap strike of
+// at most 8 x 8 is taken, its pixels exactly as they are, placed on the
+// grid by the strike's own ascent (the top row) and each glyph's origin
+// (the left column), as the page draws such a font at its own size. The
+// whole font is read at once, so that a glyph that does not fit refuses
+// the font before anything is written, as with BDF.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_BITMAP_H
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fonts/font_failures.h"
+#include "fonts/glyph_table.h"
+#include "fonts/other_fonts.h"
+
+namespace quorvane {
+namespace {
+
+constexpr long kGrid = kGlyphSize;
+
+class Library {
+ public:
+  Library() {
+    if (FT_Init_FreeType(&library_) != 0) {
+      throw std::bad_alloc();
+    }
+  }
+  ~Library() { FT_Done_FreeType(library_); }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  [[nodiscard]] FT_Library get() const { return library_; }
+
+ private:
+  FT_Library library_ = nullptr;
+};
+
+// The face reads from `bytes`, which must outlive it.
+class Face {
+ public:
+  Face(const Library& library, const std::string& bytes) {
+    if (FT_New_Memory_Face(
+            library.get(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+            static_cast<FT_Long>(bytes.size()), 0, &face_) != 0) {
+      throw notAnyFont();
+    }
+  }
+  ~Face() { FT_Done_Face(face_); }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+  [[nodiscard]] FT_Face get() const { return face_; }
+
+ private:
+  FT_Face face_ = nullptr;
+};
+
+class Bitmap {
+ public:
+  explicit Bitmap(FT_Library library) : library_(library) {
+    FT_Bitmap_Init(&bitmap_);
+  }
+  ~Bitmap() { FT_Bitmap_Done(library_, &bitmap_); }
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+  FT_Bitmap* get() { return &bitmap_; }
+
+ private:
+  FT_Library library_;
+  FT_Bitmap bitmap_;
+};
+
+long pixels(FT_Pos position) { return std::lround(position / 64.0); }
+
+// The largest strike of at most 8 x 8, or the refusal naming the sizes.
+int chooseStrike(FT_Face face) {
+  if (face->num_fixed_sizes <= 0) {
+    throw noStrike();
+  }
+  int chosen = -1;
+  std::vector<std::string> sizes;
+  for (int i = 0; i < face->num_fixed_sizes; ++i) {
+    const FT_Bitmap_Size& size = face->available_sizes[i];
+    sizes.push_back(sizeText(size.width, size.height));
+    const bool fits = size.width <= kGrid && size.height <= kGrid &&
+                      pixels(size.y_ppem) <= kGrid;
+    const bool larger = chosen < 0 ||
+                        size.height > face->available_sizes[chosen].height ||
+                        (size.height == face->available_sizes[chosen].height &&
+                         size.width > face->available_sizes[chosen].width);
+    if (fits && larger) {
+      chosen = i;
+    }
+  }
+  if (chosen < 0) {
+    throw noSmallStrike(sizes);
+  }
+  return chosen;
+}
+
+// Whether the dot at (x, y) of a bitmap of any pixel mode is lit: a grey
+// one from half its greys on.
+bool litAt(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
+  const int pitch = bitmap.pitch;
+  const unsigned char* row =
+      pitch >= 0
+          ? bitmap.buffer + static_cast<std::ptrdiff_t>(y) * pitch
+          : bitmap.buffer +
+                static_cast<std::ptrdiff_t>(bitmap.rows - 1 - y) * -pitch;
+  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+    return (row[x / 8] & (0x80U >> (x % 8))) != 0;
+  }
+  return row[x] * 2 >= bitmap.num_grays;
+}
+
+class StrikeReader {
+ public:
+  StrikeReader(const Library& library, FT_Face face)
+      : library_(library), face_(face) {
+    if (FT_Select_Size(face_, chooseStrike(face_)) != 0) {
+      throw notAnyFont();
+    }
+    ascent_ = pixels(face_->size->metrics.ascender);
+  }
+
+  // Every character of the font's character map, as the strike draws it.
+  GlyphTable readAll() {
+    GlyphTable table;
+    FT_UInt index = 0;
+    FT_ULong codePoint = FT_Get_First_Char(face_, &index);
+    while (index != 0) {
+      if (codePoint <= 0x10FFFF) {
+        const std::optional<GlyphRows> rows = glyphRows(index);
+        if (rows) {
+          table.add(static_cast<char32_t>(codePoint), *rows);
+        }
+      }
+      codePoint = FT_Get_Next_Char(face_, codePoint, &index);
+    }
+    return table;
+  }
+
+ private:
+  // The glyph's rows, or nothing when the strike has no bitmap for it (it
+  // is never drawn from the outline).
+  std::optional<GlyphRows> glyphRows(FT_UInt index) {
+    if (FT_Load_Glyph(
+            face_, index,
+            FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_SBITS_ONLY) != 0 ||
+        face_->glyph->format != FT_GLYPH_FORMAT_BITMAP) {
+      return std::nullopt;
+    }
+    const FT_GlyphSlot slot = face_->glyph;
+    const FT_Bitmap* bitmap = &slot->bitmap;
+    Bitmap converted(library_.get());
+    if (bitmap->pixel_mode != FT_PIXEL_MODE_MONO &&
+        bitmap->pixel_mode != FT_PIXEL_MODE_GRAY) {
+      if (FT_Bitmap_Convert(library_.get(), bitmap, converted.get(), 1) != 0) {
+        return std::nullopt;
+      }
+      bitmap = converted.get();
+    }
+    return place(*bitmap, ascent_ - slot->bitmap_top, slot->bitmap_left);
+  }
+
+  static GlyphRows place(const FT_Bitmap& bitmap, long top, long left) {
+    GlyphRows rows{};
+    if (bitmap.width == 0 || bitmap.rows == 0) {
+      return rows;
+    }
+    const long width = bitmap.width;
+    const long height = bitmap.rows;
+    if (top < 0 || left < 0 || top + height > kGrid || left + width > kGrid) {
+      throw glyphsTooLarge(std::max(kGrid, left + width) - std::min(0L, left),
+                           std::max(kGrid, top + height) - std::min(0L, top));
+    }
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+      for (unsigned x = 0; x < bitmap.width; ++x) {
+        if (litAt(bitmap, x, y)) {
+          rows[static_cast<std::size_t>(top) + y] |= static_cast<std::uint8_t>(
+              0x80U >> (static_cast<unsigned>(left) + x));
+        }
+      }
+    }
+    return rows;
+  }
+
+  const Library& library_;
+  FT_Face face_;
+  long ascent_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Font> readOtherFont(std::string bytes) {
+  const Library library;
+  const Face face(library, bytes);
+  StrikeReader reader(library, face.get());
+  return std::make_unique<TableFont>(reader.readAll());
+}
+
+}  // namespace quorvane

@@ -1,0 +1,19 @@
+// The formats beyond PSF and BDF: PCF and TrueType/OpenType bitmap strikes
+// through FreeType where the build has it (freetype_fonts.cpp), a plain
+// refusal where it has not (no_freetype_fonts.cpp).
+#ifndef QUORVANE_FONTS_OTHER_FONTS_H_
+#define QUORVANE_FONTS_OTHER_FONTS_H_
+
+#include <memory>
+#include <string>
+
+#include "fonts/font.h"
+
+namespace quorvane {
+
+// Bytes that are neither PSF nor BDF. Throws FontFailure.
+std::unique_ptr<Font> readOtherFont(std::string bytes);
+
+}  // namespace quorvane
+
+#endif  // QUORVANE_FONTS_OTHER_FONTS_H_

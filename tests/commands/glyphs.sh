@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# quorvane glyphs with a real font (Misaki Gothic, which lacks 丂 U+4E02
+# and 丄丅丆 U+4E04-U+4E06): the batch lines against bytes written down
+# by hand from the font's glyphs, the display file as objcopy reads it,
+# the map, the missing characters named and numbered, and every refusal
+# with its status and nothing written anywhere.
+#
+#   glyphs.sh SREC_CAT OBJCOPY FONT COMMAND...
+set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=../hex/common.sh
+source "$here/../hex/common.sh"
+srec_cat=$1
+objcopy=$2
+font=$3
+shift 3
+tool=("$@")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+export LC_ALL=C
+expected=$here/expected
+
+run() { timeout 60 "${tool[@]}" glyphs "$@" >stdout 2>stderr; }
+
+name="batch lines"
+run "$font" --chars U+4E00-U+4E06 --first 10
+status=$?
+[ "$status" = 1 ] || fail "status $status, not 1"
+cmp -s "$expected/misaki-4e00-4e06.txt" stdout || fail "stdout: $(cat stdout)"
+said stderr '字体中缺少 4 个字符：U+4E02, U+4E04-U+4E06。'
+
+name="--skip-missing"
+run "$font" --chars U+4E00-U+4E06 --first 10 --skip-missing
+status=$?
+[ "$status" = 0 ] || fail "status $status, not 0"
+cmp -s "$expected/misaki-4e00-4e06.txt" stdout || fail "stdout differs"
+said stderr '字体中缺少 4 个字符：U+4E02, U+4E04-U+4E06。'
+
+name="literal text in a UTF-8 locale"
+LC_ALL=C.UTF-8 timeout 60 "${tool[@]}" glyphs "$font" --chars '一丁,U+4E03' \
+  --first 10 >stdout 2>stderr
+status=$?
+[ "$status" = 0 ] || fail "status $status, not 0"
+sed -e 's/^13$/12/' "$expected/misaki-4e00-4e06.txt" >literal.expected
+cmp -s literal.expected stdout || fail "stdout: $(cat stdout)"
+
+name="none of the set"
+run "$font" --chars U+4E02 --skip-missing --map map.tsv --hex none.hex
+status=$?
+[ "$status" = 1 ] || fail "status $status, not 1"
+[ ! -s stdout ] || fail "stdout: $(cat stdout)"
+said stderr '字体中缺少 1 个字符：U+4E02。'
+only_files . stdout stderr stderr.expected literal.expected
+
+# The display's file as another tool writes it: 0x00..0x1ff all 0xEE.
+"$srec_cat" -generate 0 0x200 -constant 0xEE -o display.hex -intel \
+  -obs=16 -disable=exec_start_address || exit 1
+cp display.hex original.hex
+
+name="--hex and --map"
+run "$font" --chars U+4E00-U+4E06 --first 10 --skip-missing --map map.tsv \
+  --hex display.hex
+status=$?
+[ "$status" = 0 ] || fail "status $status, not 0"
+said stdout '已写入 hex 文件：24 个字节。'
+said stderr '字体中缺少 4 个字符：U+4E02, U+4E04-U+4E06。'
+cmp -s "$expected/misaki-4e00-4e06.tsv" map.tsv || fail "map: $(cat map.tsv)"
+"$objcopy" -I ihex -O binary display.hex saved.bin || fail "objcopy refuses the file"
+{
+  # Numbers 10, 11 and 13 are slots 17, 18 and 20: 0x80, 0x88 and 0x98.
+  head -c 128 /dev/zero | tr '\0' '\356'
+  printf '\000\000\004\376\000\000\000\000'
+  printf '\376\020\020\020\020\020\060\000'
+  head -c 8 /dev/zero | tr '\0' '\356'
+  printf '\040\040\056\360\040\042\036\000'
+  head -c $((512 - 160)) /dev/zero | tr '\0' '\356'
+} >expected.bin
+cmp -s expected.bin saved.bin || fail "the file's bytes: $(od -An -tx1 saved.bin | sed -n 8,11p)"
+"$srec_cat" display.hex -intel -o /dev/null || fail "srec_cat refuses the file"
+
+# Every refusal: status 2, a message naming what is wrong, nothing on
+# standard output, the display file as it was, no map, no lock.
+mkdir folder
+printf 'not a font\n' >not-a-font.ttf
+printf ':0100000011EF\n' >bad.hex
+printf 'caf\351\n' >latin1.txt
+refusal() {
+  name=$1
+  local said_text=$2
+  shift 2
+  cp original.hex display.hex
+  run "$@"
+  status=$?
+  [ "$status" = 2 ] || fail "status $status, not 2"
+  [ ! -s stdout ] || fail "stdout: $(cat stdout)"
+  said stderr "$said_text"
+  cmp -s original.hex display.hex || fail "the display file changed"
+  [ ! -e map.tsv ] || fail "a map was written"
+  [ ! -e display.hex.lock ] || fail "a lock was left"
+  rm -f map.tsv
+}
+rm -f map.tsv
+usage=$(printf '\n用法：quorvane [--hex FILE]\n      quorvane --help\n      quorvane --version\n      quorvane glyphs FONT --chars SET [选项]\n      quorvane show FILE [选项]')
+refusal "numbers past 5119" '字序号超出范围：从 5118 起的 3 个字符将超过 5119。' \
+  "$font" --chars U+4E00-U+4E02 --first 5118 --map map.tsv --hex display.hex
+refusal "a part that does not parse" "无法解析字符集中的 'U+zz'。" \
+  "$font" --chars U+4E00,U+zz --map map.tsv --hex display.hex
+refusal "no --chars-from file" "无法读取文件 'none.txt'：文件不存在。" \
+  "$font" --chars-from none.txt --map map.tsv --hex display.hex
+refusal "a folder as --chars-from" "无法读取文件 'folder'：不是普通文件。" \
+  "$font" --chars-from folder --map map.tsv --hex display.hex
+refusal "--chars-from not in UTF-8" "无法读取文件 'latin1.txt'：不是 UTF-8 文本。" \
+  "$font" --chars-from latin1.txt --map map.tsv --hex display.hex
+refusal "a map in a folder that is not there" \
+  "无法写入对照表文件 'no/map.tsv'：No such file or directory。" \
+  "$font" --chars U+4E00 --map no/map.tsv --hex display.hex
+refusal "a folder as the map" "无法写入对照表文件 'folder'：不是普通文件。" \
+  "$font" --chars U+4E00 --map folder --hex display.hex
+refusal "no font" "无法使用字体文件 'none.ttf'：No such file or directory。" \
+  none.ttf --chars U+4E00 --map map.tsv --hex display.hex
+refusal "not a font" \
+  "无法使用字体文件 'not-a-font.ttf'：这不是可用的点阵字体文件（PSF、BDF、PCF、TrueType 或 OpenType）。" \
+  not-a-font.ttf --chars U+4E00 --map map.tsv --hex display.hex
+refusal "a folder as the hex file" "无法使用 hex 文件 'folder'：不是普通文件。" \
+  "$font" --chars U+4E00 --map map.tsv --hex folder
+cp bad.hex original.hex
+refusal "an invalid hex file" "hex 文件 'display.hex' 第 1 行：校验和错误。" \
+  "$font" --chars U+4E00 --map map.tsv --hex display.hex
+refusal "an unknown option" "命令行参数有误：'--frist'。$usage" \
+  "$font" --chars U+4E00 --frist 2 --map map.tsv --hex display.hex
+refusal "a number outside 1 to 5119" "命令行参数有误：'0'。$usage" \
+  "$font" --chars U+4E00 --first 0 --map map.tsv --hex display.hex
+
+exit "$failed"
