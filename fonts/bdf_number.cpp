@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 
 namespace quorvane {
@@ -168,13 +167,14 @@ std::string numberText(double value) {
   if (value == 0) {
     return "0";  // -0 as well
   }
-  char buffer[64];
-  if (std::fabs(value) < 1e21) {
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    return buffer;
-  }
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific);
+  // Plain digits need at most 22 characters below 1e21; an exponent form
+  // at most 24.
+  char buffer[32];
+  const auto result = std::fabs(value) < 1e21
+                          ? std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::fixed, 0)
+                          : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::scientific);
   return {buffer, result.ptr};
 }
 

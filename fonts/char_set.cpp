@@ -148,7 +148,9 @@ bool addPart(std::string_view part, Collector& collector) {
     }
     return true;
   }
-  const std::optional<std::vector<char32_t>> text = decodeUtf8(part);
+  // Spaces around a part only set it apart from the comma (U+20 asks for
+  // a space).
+  const std::optional<std::vector<char32_t>> text = decodeUtf8(trimmed(part));
   if (!text) {
     return false;
   }

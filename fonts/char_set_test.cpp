@@ -49,8 +49,10 @@ TEST(CharSet, CodePointsRangesAndText) {
   EXPECT_EQ(charsOf("U+10FFFF"), Chars{0x10FFFF});
   EXPECT_EQ(charsOf("U+0-U+2").size(), 3U);
   EXPECT_EQ(charsOf("\xE6\xAC\xA2\xE8\xBF\x8E"), (Chars{0x6B22, 0x8FCE}));
-  // Literal text keeps its spaces; parts join with commas.
+  // Literal text keeps the spaces inside it, not those around it; parts
+  // join with commas.
   EXPECT_EQ(charsOf("a b,U+4E00"), (Chars{'a', ' ', 'b', 0x4E00}));
+  EXPECT_EQ(charsOf("x, y z ,U+20"), (Chars{'x', 'y', ' ', 'z'}));
   EXPECT_EQ(charsOf("U+4E00-U+61FE").size(), 0x61FEU - 0x4E00U + 1);
 }
 

@@ -8,7 +8,7 @@
 
 namespace quorvane {
 
-std::unique_ptr<Font> readOtherFont(std::string bytes) {
+std::unique_ptr<Font> readOtherFont(const std::string& bytes) {
   static constexpr std::array<std::string_view, 5> kMagics = {
       std::string_view("\x01"
                        "fcp",

@@ -137,6 +137,27 @@ TEST(PsfReader, Psf2TableMapsEachCharacterToItsFirstGlyph) {
   EXPECT_FALSE(font->glyphFor(U'\u0301'));
 }
 
+// Each glyph's characters are read as a browser's fatal UTF-8 decoder
+// reads a text: a byte order mark at its start is dropped, one after it
+// is a character.
+TEST(PsfReader, Psf2TableEntriesDropALeadingByteOrderMark) {
+  std::string bytes = test::fileBytes(fixture("table5x6.psf"));
+  const std::string last("BA\xFF", 3);
+  ASSERT_EQ(bytes.substr(bytes.size() - last.size()), last);
+  bytes.replace(bytes.size() - last.size(), last.size(),
+                "\xEF\xBB\xBF"
+                "B\xEF\xBB\xBF"
+                "\xFF");
+  const auto font = readFontBytes(bytes);
+  EXPECT_TRUE(font->glyphFor(U'B'));
+  EXPECT_EQ(pictureOf(*font, U'\uFEFF'), pictureOf(*font, U'B'));
+  bytes.replace(bytes.size() - 8, 8,
+                "\xEF\xBB\xBF"
+                "B"
+                "\xFF");
+  EXPECT_FALSE(readFontBytes(bytes)->glyphFor(U'\uFEFF'));
+}
+
 TEST(PsfReader, Psf1TableSkipsSequencesAndKeepsTheFirstGlyph) {
   const auto font = readFontBytes(test::fileBytes(fixture("psf1_table4.psf")));
   EXPECT_EQ(pictureOf(*font, U'x'),
