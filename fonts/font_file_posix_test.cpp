@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "fonts/font.h"
 #include "fonts/font_test_support.h"
@@ -29,7 +31,10 @@ class FontFile : public testing::Test {
     ASSERT_NE(mkdtemp(folder), nullptr);
     folder_ = folder;
   }
-  void TearDown() override { std::system(("rm -rf " + folder_).c_str()); }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
   [[nodiscard]] std::string path(const std::string& name) const {
     return folder_ + "/" + name;
   }

@@ -4,6 +4,7 @@
 #define QUORVANE_FONTS_FONT_TEST_SUPPORT_H_
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -30,10 +31,15 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+// The tests run other tools through the shell.
+inline int shell(const std::string& command) {
+  return std::system(command.c_str());  // NOLINT(cert-env33-c)
+}
+
 // What a shell command writes to its standard output.
 inline std::string commandOutput(const std::string& command) {
   std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = popen(command.c_str(), "r");  // NOLINT(cert-env33-c)
   if (pipe == nullptr) {
     return output;
   }

@@ -73,7 +73,7 @@ TEST(FreetypeFonts, PcfOfTheSameBitmapsReadsTheSame) {
   const std::string bdf = scratch("misaki8.bdf");
   const std::string pcf = scratch("misaki8.pcf");
   test::writeFile(bdf, placedBdf(kMisaki, 8, 0x4E00, 0x4FFF));
-  ASSERT_EQ(std::system(("bdftopcf -o " + pcf + " " + bdf).c_str()), 0);
+  ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + bdf), 0);
   expectSameGlyphs(*openFont(pcf), *openFont(kMisaki), 0x4E00, 0x4FFF, 200);
   std::remove(bdf.c_str());
   std::remove(pcf.c_str());
@@ -84,7 +84,7 @@ TEST(FreetypeFonts, FontsWithoutASmallStrikeAreRefusedWithTheirSizes) {
   const std::string pcf = scratch("misaki16.pcf");
   test::writeFile(bdf, commandOutput("otf2bdf -p 16 -r 72 -l '19968_19970' " +
                                      kMisaki + " 2>/dev/null"));
-  ASSERT_EQ(std::system(("bdftopcf -o " + pcf + " " + bdf).c_str()), 0);
+  ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + bdf), 0);
   const std::string refusal = test::refusalOfFile(pcf);
   EXPECT_EQ(refusal.rfind(std::string(texts::kFontNoSmallStrikePrefix), 0), 0U)
       << refusal;

@@ -65,9 +65,7 @@ TEST(Gunzip, BrokenCutOrFollowedStreamsAreRefused) {
 // font, not read into memory: 80 MiB of zeros, made by gzip.
 TEST(Gunzip, AFontFileThatInflatesPastTheBoundIsRefused) {
   const std::string path = testing::TempDir() + "gunzip_test_bomb.gz";
-  ASSERT_EQ(
-      std::system(("head -c 83886080 /dev/zero | gzip -c > " + path).c_str()),
-      0);
+  ASSERT_EQ(test::shell("head -c 83886080 /dev/zero | gzip -c > " + path), 0);
   EXPECT_EQ(test::refusalOfFile(path), std::string(texts::kFontGzipTooLarge));
   std::remove(path.c_str());
 }
