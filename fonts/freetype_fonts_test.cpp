@@ -75,8 +75,8 @@ TEST(FreetypeFonts, PcfOfTheSameBitmapsReadsTheSame) {
   test::writeFile(bdf, placedBdf(kMisaki, 8, 0x4E00, 0x4FFF));
   ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + bdf), 0);
   expectSameGlyphs(*openFont(pcf), *openFont(kMisaki), 0x4E00, 0x4FFF, 200);
-  std::remove(bdf.c_str());
-  std::remove(pcf.c_str());
+  static_cast<void>(std::remove(bdf.c_str()));
+  static_cast<void>(std::remove(pcf.c_str()));
 }
 
 TEST(FreetypeFonts, FontsWithoutASmallStrikeAreRefusedWithTheirSizes) {
@@ -91,8 +91,8 @@ TEST(FreetypeFonts, FontsWithoutASmallStrikeAreRefusedWithTheirSizes) {
   EXPECT_NE(refusal.find(std::string(texts::kFontTimes) + "16"),
             std::string::npos)
       << refusal;
-  std::remove(bdf.c_str());
-  std::remove(pcf.c_str());
+  static_cast<void>(std::remove(bdf.c_str()));
+  static_cast<void>(std::remove(pcf.c_str()));
   EXPECT_EQ(
       test::refusalOfFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"),
       std::string(texts::kFontNoStrike));

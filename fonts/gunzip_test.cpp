@@ -67,7 +67,7 @@ TEST(Gunzip, AFontFileThatInflatesPastTheBoundIsRefused) {
   const std::string path = testing::TempDir() + "gunzip_test_bomb.gz";
   ASSERT_EQ(test::shell("head -c 83886080 /dev/zero | gzip -c > " + path), 0);
   EXPECT_EQ(test::refusalOfFile(path), std::string(texts::kFontGzipTooLarge));
-  std::remove(path.c_str());
+  static_cast<void>(std::remove(path.c_str()));
 }
 
 }  // namespace

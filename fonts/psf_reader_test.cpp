@@ -74,7 +74,7 @@ TEST(PsfReader, ConsoleFontGlyphsAreTheFilesOwnRows) {
   const std::string plain = testing::TempDir() + "psf_reader_test_Lat15.psf";
   test::writeFile(plain, bytes);
   const auto table = psfTable(plain);
-  std::remove(plain.c_str());
+  static_cast<void>(std::remove(plain.c_str()));
   ASSERT_GT(table.size(), 200U);
   std::vector<bool> seen(0x10000, false);
   std::size_t checked = 0;
