@@ -1,5 +1,6 @@
 #include "fonts/bdf_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -27,10 +28,9 @@ std::optional<double> prefixedInteger(std::string_view digits, int base) {
   if (digits.empty()) {
     return std::nullopt;
   }
-  for (const char c : digits) {
-    if (!isDigitOf(c, base)) {
-      return std::nullopt;
-    }
+  if (!std::all_of(digits.begin(), digits.end(),
+                   [base](char c) { return isDigitOf(c, base); })) {
+    return std::nullopt;
   }
   if (base == 16) {
     double value = 0;

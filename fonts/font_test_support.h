@@ -3,6 +3,7 @@
 #ifndef QUORVANE_FONTS_FONT_TEST_SUPPORT_H_
 #define QUORVANE_FONTS_FONT_TEST_SUPPORT_H_
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -56,9 +57,8 @@ inline std::vector<std::string> pictureOf(const Glyph& glyph) {
   std::vector<std::string> rows;
   for (const auto& row : glyph.rows) {
     std::string line;
-    for (const bool dot : row) {
-      line.push_back(dot ? '#' : '.');
-    }
+    std::transform(row.begin(), row.end(), std::back_inserter(line),
+                   [](bool dot) { return dot ? '#' : '.'; });
     rows.push_back(line);
   }
   return rows;

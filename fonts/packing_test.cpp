@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ std::vector<Packing> allPackings() {
   for (const Scan scan : {Scan::kRow, Scan::kColumn}) {
     for (const BitOrder order : {BitOrder::kMsbFirst, BitOrder::kLsbFirst}) {
       for (const Polarity polarity : {Polarity::kLitOne, Polarity::kLitZero}) {
+        // cppcheck-suppress useStlAlgorithm
         packings.push_back({scan, order, polarity});
       }
     }
@@ -114,9 +116,8 @@ TEST(Packing, EveryByteAtEveryPositionRoundTrips) {
         // byte, in its row or column.
         std::size_t lit = 0;
         for (const auto& row : glyph.rows) {
-          for (const bool dot : row) {
-            lit += dot ? 1 : 0;
-          }
+          lit += static_cast<std::size_t>(
+              std::count(row.begin(), row.end(), true));
         }
         const auto litBits = static_cast<std::size_t>(__builtin_popcount(
             packing.polarity == Polarity::kLitOne ? value : value ^ 0xFFU));
