@@ -111,10 +111,10 @@ class Scratch {
     return utf8;
   }
   [[nodiscard]] std::string folder() {
-    std::string path = this->path(L"");
+    std::string folder = path(L"");
     files_.pop_back();
-    path.pop_back();  // the separator
-    return path;
+    folder.pop_back();  // the separator
+    return folder;
   }
 
  private:
