@@ -53,16 +53,20 @@ std::string fileBytes(const std::string& utf8Path) {
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
     bytes.append(buffer, got);
   }
-  std::fclose(file);
+  static_cast<void>(std::fclose(file));
   return bytes;
 }
 
 void writeFile(const std::string& utf8Path, const std::string& bytes) {
   FILE* file = _wfopen(wide(utf8Path).c_str(), L"wb");
-  if (file != nullptr) {
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+  if (file == nullptr) {
+    expect(false, "cannot create " + utf8Path);
+    return;
   }
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = std::fclose(file) == 0;
+  expect(written && closed, "cannot write " + utf8Path);
 }
 
 std::string refusalOf(const std::string& path) {
