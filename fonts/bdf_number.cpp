@@ -1,8 +1,8 @@
 #include "fonts/bdf_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 
 namespace quorvane {
@@ -28,10 +28,9 @@ std::optional<double> prefixedInteger(std::string_view digits, int base) {
   if (digits.empty()) {
     return std::nullopt;
   }
-  for (const char c : digits) {
-    if (!isDigitOf(c, base)) {
-      return std::nullopt;
-    }
+  if (!std::all_of(digits.begin(), digits.end(),
+                   [base](char c) { return isDigitOf(c, base); })) {
+    return std::nullopt;
   }
   if (base == 16) {
     double value = 0;
@@ -168,13 +167,14 @@ std::string numberText(double value) {
   if (value == 0) {
     return "0";  // -0 as well
   }
-  char buffer[64];
-  if (std::fabs(value) < 1e21) {
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    return buffer;
-  }
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific);
+  // Plain digits need at most 22 characters below 1e21; an exponent form
+  // at most 24.
+  char buffer[32];
+  const auto result = std::fabs(value) < 1e21
+                          ? std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::fixed, 0)
+                          : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::scientific);
   return {buffer, result.ptr};
 }
 

@@ -1,5 +1,7 @@
 #include "fonts/char_set.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,13 +64,18 @@ std::optional<char32_t> takeHex(std::string_view& text) {
 
 // The separators the page takes between a range's ends.
 bool takeSeparator(std::string_view& text) {
-  for (const std::string_view separator : {"-", "\xE2\x80\x93", "~", ".."}) {
-    if (text.substr(0, separator.size()) == separator) {
-      text.remove_prefix(separator.size());
-      return true;
-    }
+  static constexpr std::string_view kSeparators[] = {"-", "\xE2\x80\x93", "~",
+                                                     ".."};
+  const auto* found =
+      std::find_if(std::begin(kSeparators), std::end(kSeparators),
+                   [&](std::string_view separator) {
+                     return text.substr(0, separator.size()) == separator;
+                   });
+  if (found == std::end(kSeparators)) {
+    return false;
   }
-  return false;
+  text.remove_prefix(found->size());
+  return true;
 }
 
 // U+XXXX or U+XXXX-U+YYYY as the page writes a range (the second U+ may
@@ -126,11 +133,9 @@ bool addPart(std::string_view part, Collector& collector) {
     return false;
   }
   std::string name(trimmed(part));
-  for (char& c : name) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
+  std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   if (name == "gb2312-1" || name == "gb2312-2") {
     for (const char32_t hanzi : gb2312Hanzi(name.back() - '0')) {
       collector.add(hanzi);
@@ -148,7 +153,9 @@ bool addPart(std::string_view part, Collector& collector) {
     }
     return true;
   }
-  const std::optional<std::vector<char32_t>> text = decodeUtf8(part);
+  // Spaces around a part only set it apart from the comma (U+20 asks for
+  // a space).
+  const std::optional<std::vector<char32_t>> text = decodeUtf8(trimmed(part));
   if (!text) {
     return false;
   }

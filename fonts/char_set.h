@@ -1,7 +1,8 @@
 // The characters a command is asked for, in order: parts joined by commas,
 // each a code point (U+4E2D), a range (U+4E00-U+61FE), a named set
 // (gb2312-1, gb2312-2: GB2312's level-1 and level-2 hanzi in 区位 order)
-// or literal text. A character given twice keeps its first place.
+// or literal text (spaces around a part dropped). A character given twice
+// keeps its first place.
 #ifndef QUORVANE_FONTS_CHAR_SET_H_
 #define QUORVANE_FONTS_CHAR_SET_H_
 

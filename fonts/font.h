@@ -17,7 +17,8 @@ namespace quorvane {
 class Font {
  public:
   virtual ~Font() = default;
-  // The glyph of `codePoint`, or nothing when the font lacks it.
+  // The glyph of `codePoint`, or nothing when the font lacks it (a
+  // FreeType font: no bitmap in the chosen strike, never .notdef).
   [[nodiscard]] virtual std::optional<Glyph> glyphFor(
       char32_t codePoint) const = 0;
 };
@@ -31,7 +32,8 @@ class FontFailure : public std::runtime_error {
 
 // Checks the file at `path` (a regular file, readable, of a sane size:
 // never blocking on a FIFO or a device), reads it and picks its reader.
-// Throws FontFailure.
+// On Windows `path` is UTF-8 and is opened wide. Throws FontFailure; the
+// whole font is checked here, so glyphFor never fails afterwards.
 std::unique_ptr<Font> openFont(const std::string& path);
 
 // The same for a font's bytes already in memory (gzip-compressed or not).

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "fonts/bdf_reader.h"
 #include "fonts/font.h"
 #include "fonts/font_failures.h"
@@ -24,7 +22,7 @@ std::unique_ptr<Font> readFontBytes(std::string bytes) {
   if (isBdf(bytes)) {
     return readBdf(bytes);
   }
-  return readOtherFont(std::move(bytes));
+  return readOtherFont(bytes);
 }
 
 }  // namespace quorvane

@@ -8,7 +8,6 @@
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
 
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,7 +71,11 @@ class Bitmap {
   FT_Bitmap bitmap_;
 };
 
-long pixels(FT_Pos position) { return std::lround(position / 64.0); }
+// A 26.6 position in whole pixels, rounded as FreeType rounds.
+long pixels(FT_Pos position) {
+  const FT_Pos rounded = position + 32;
+  return rounded >= 0 ? rounded / 64 : -((63 - rounded) / 64);
+}
 
 // The largest strike of at most 8 x 8, or the refusal naming the sizes.
 int chooseStrike(FT_Face face) {
@@ -152,7 +155,7 @@ class StrikeReader {
         face_->glyph->format != FT_GLYPH_FORMAT_BITMAP) {
       return std::nullopt;
     }
-    const FT_GlyphSlot slot = face_->glyph;
+    const auto* slot = face_->glyph;
     const FT_Bitmap* bitmap = &slot->bitmap;
     Bitmap converted(library_.get());
     if (bitmap->pixel_mode != FT_PIXEL_MODE_MONO &&
@@ -194,7 +197,7 @@ class StrikeReader {
 
 }  // namespace
 
-std::unique_ptr<Font> readOtherFont(std::string bytes) {
+std::unique_ptr<Font> readOtherFont(const std::string& bytes) {
   const Library library;
   const Face face(library, bytes);
   StrikeReader reader(library, face.get());

@@ -1,5 +1,6 @@
 // A build without FreeType names the formats it cannot read, when the file
 // begins as one of them does.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -8,7 +9,7 @@
 
 namespace quorvane {
 
-std::unique_ptr<Font> readOtherFont(std::string bytes) {
+std::unique_ptr<Font> readOtherFont(const std::string& bytes) {
   static constexpr std::array<std::string_view, 5> kMagics = {
       std::string_view("\x01"
                        "fcp",
@@ -16,10 +17,9 @@ std::unique_ptr<Font> readOtherFont(std::string bytes) {
       std::string_view("\x00\x01\x00\x00", 4),  // TrueType
       "true", "OTTO", "ttcf"};                  // Apple, CFF, collection
   const std::string_view head = std::string_view(bytes).substr(0, 4);
-  for (const std::string_view magic : kMagics) {
-    if (head == magic) {
-      throw formatsMissing();
-    }
+  if (std::any_of(kMagics.begin(), kMagics.end(),
+                  [head](std::string_view magic) { return head == magic; })) {
+    throw formatsMissing();
   }
   throw notAFont();
 }

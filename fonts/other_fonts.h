@@ -12,7 +12,7 @@
 namespace quorvane {
 
 // Bytes that are neither PSF nor BDF. Throws FontFailure.
-std::unique_ptr<Font> readOtherFont(std::string bytes);
+std::unique_ptr<Font> readOtherFont(const std::string& bytes);
 
 }  // namespace quorvane
 

@@ -4,6 +4,7 @@ namespace quorvane {
 namespace {
 
 // Dot p of byte k under the scan: of row k, or of column k.
+// cppcheck-suppress constParameter ; the dot is written through the result
 bool& dotOf(Glyph& glyph, Scan scan, std::size_t k, std::size_t p) {
   return scan == Scan::kRow ? glyph.rows[k][p] : glyph.rows[p][k];
 }

@@ -1,6 +1,8 @@
 #include "fonts/psf_reader.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -136,9 +138,10 @@ std::vector<Mapping> readPsf2Table(std::string_view bytes, std::size_t offset,
     if (!codePoints) {
       throw notAFont();
     }
-    for (const char32_t codePoint : *codePoints) {
-      mappings.push_back({codePoint, index});
-    }
+    std::transform(codePoints->begin(), codePoints->end(),
+                   std::back_inserter(mappings), [index](char32_t codePoint) {
+                     return Mapping{codePoint, index};
+                   });
     offset = end + 1;
   }
   return mappings;

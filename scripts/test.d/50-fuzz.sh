@@ -11,7 +11,7 @@ cmake --build --preset fuzz
 
 mkdir -p build-fuzz/findings
 failed=0
-for target in byte_entry dialogue hex_file; do
+for target in byte_entry dialogue hex_file font_reader; do
   echo "--- ${target}_fuzzer for ${seconds}s"
   # New inputs go to a scratch directory; the committed corpus only seeds.
   scratch=$(mktemp -d)

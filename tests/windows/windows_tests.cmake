@@ -31,6 +31,19 @@ target_link_libraries(quorvane_hex_store_win32_tests PRIVATE quorvane_console)
 add_test(NAME windows.hex_store_locks_and_failed_saves
          COMMAND quorvane_hex_store_win32_tests)
 
+# The font library: Chinese file names, devices, folders, gzip, the formats
+# the build lacks, GB2312 from code page 936. Wine sees the fixtures and
+# Debian's console fonts on its drive Z:.
+add_executable(quorvane_fonts_win32_tests ../fonts/fonts_win32_test.cpp)
+target_link_libraries(quorvane_fonts_win32_tests PRIVATE quorvane_fonts)
+add_test(NAME windows.font_files
+         COMMAND quorvane_fonts_win32_tests "Z:${PROJECT_SOURCE_DIR}/fonts/fixtures"
+                 "Z:/usr/share/consolefonts")
+# zlib is linked in: the fonts need no DLL that Windows does not ship.
+add_test(NAME windows.fonts_import_only_system_dlls
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/imports_only_system_dlls.sh"
+                 "${CMAKE_OBJDUMP}" $<TARGET_FILE:quorvane_fonts_win32_tests>)
+
 # --hex with standard input from a pipe a program holds open: lines
 # already in the pipe are read on, an empty pipe first brings the save and
 # the prompt. A program of its own makes the pipe, as wine gives a shell's

@@ -1,0 +1,101 @@
+#include "fonts/char_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "fonts/font_test_support.h"
+#include "fonts/utf8.h"
+
+namespace quorvane {
+namespace {
+
+using Chars = std::vector<char32_t>;
+
+Chars charsOf(const std::string& set) {
+  const auto parsed = parseCharSet(set);
+  EXPECT_TRUE(std::holds_alternative<Chars>(parsed)) << set;
+  return std::holds_alternative<Chars>(parsed) ? std::get<Chars>(parsed)
+                                               : Chars{};
+}
+
+std::string refusedPart(const std::string& set) {
+  const auto parsed = parseCharSet(set);
+  return std::holds_alternative<CharSetError>(parsed)
+             ? std::get<CharSetError>(parsed).part
+             : "(parsed)";
+}
+
+// The expected lists of GB2312's hanzi: Python's gb2312 codec's, see
+// fixtures/make_fixtures.py.
+Chars pythonsLevel(int level) {
+  const std::string lines = test::fileBytes(test::fixture("gb2312_hanzi.txt"));
+  const std::size_t end = lines.find('\n');
+  const std::string line =
+      level == 1 ? lines.substr(0, end)
+                 : lines.substr(end + 1, lines.find('\n', end + 1) - end - 1);
+  return decodeUtf8(line).value_or(Chars{});
+}
+
+TEST(CharSet, CodePointsRangesAndText) {
+  EXPECT_EQ(charsOf("U+4E2D"), Chars{0x4E2D});
+  EXPECT_EQ(charsOf("u+41-u+43"), (Chars{0x41, 0x42, 0x43}));
+  EXPECT_EQ(charsOf("U+41-43"), (Chars{0x41, 0x42, 0x43}));
+  EXPECT_EQ(charsOf(" U+41 .. U+42 "), (Chars{0x41, 0x42}));
+  EXPECT_EQ(charsOf("U+41~U+42"), (Chars{0x41, 0x42}));
+  EXPECT_EQ(charsOf("U+41\xE2\x80\x93U+42"), (Chars{0x41, 0x42}));
+  EXPECT_EQ(charsOf("U+10FFFF"), Chars{0x10FFFF});
+  EXPECT_EQ(charsOf("U+0-U+2").size(), 3U);
+  EXPECT_EQ(charsOf("\xE6\xAC\xA2\xE8\xBF\x8E"), (Chars{0x6B22, 0x8FCE}));
+  // Literal text keeps the spaces inside it, not those around it; parts
+  // join with commas.
+  EXPECT_EQ(charsOf("a b,U+4E00"), (Chars{'a', ' ', 'b', 0x4E00}));
+  EXPECT_EQ(charsOf("x, y z ,U+20"), (Chars{'x', 'y', ' ', 'z'}));
+  EXPECT_EQ(charsOf("U+4E00-U+61FE").size(), 0x61FEU - 0x4E00U + 1);
+}
+
+TEST(CharSet, ACharacterGivenTwiceKeepsItsFirstPlace) {
+  EXPECT_EQ(charsOf("cab,U+61-U+63,ac"), (Chars{'c', 'a', 'b'}));
+  const Chars both = charsOf("\xE5\x95\x8A,gb2312-1");  // 啊 first
+  EXPECT_EQ(both.size(), 3755U);
+  EXPECT_EQ(both.front(), 0x554AU);
+}
+
+TEST(CharSet, PartsThatDoNotParseAreNamed) {
+  EXPECT_EQ(refusedPart(""), "");
+  EXPECT_EQ(refusedPart("a,,b"), "");
+  EXPECT_EQ(refusedPart("a, ,b"), " ");
+  EXPECT_EQ(refusedPart("a,"), "");
+  EXPECT_EQ(refusedPart("U+61FE-U+4E00"), "U+61FE-U+4E00");
+  EXPECT_EQ(refusedPart("a,U+110000"), "U+110000");
+  EXPECT_EQ(refusedPart("U+10FFFF-U+110000"), "U+10FFFF-U+110000");
+  EXPECT_EQ(refusedPart("U+1234567"), "U+1234567");
+  EXPECT_EQ(refusedPart("U+"), "U+");
+  EXPECT_EQ(refusedPart("U+4E00-"), "U+4E00-");
+  EXPECT_EQ(refusedPart("U+4E00-U+4E10x"), "U+4E00-U+4E10x");
+  EXPECT_EQ(refusedPart("U+zz"), "U+zz");
+  EXPECT_EQ(refusedPart("ok,\xE6\xAC"), "\xE6\xAC");
+  EXPECT_EQ(refusedPart("\xC0\xAF"), "\xC0\xAF");          // overlong
+  EXPECT_EQ(refusedPart("\xED\xA0\x80"), "\xED\xA0\x80");  // surrogate
+}
+
+// GB2312's hanzi from the platform's decoder, in 区位 order, as Python's
+// gb2312 codec lists them.
+TEST(CharSet, Gb2312LevelsInQuweiOrderAsAnotherDecoderHasThem) {
+  const Chars level1 = gb2312Hanzi(1);
+  const Chars level2 = gb2312Hanzi(2);
+  EXPECT_EQ(level1.size(), 3755U);
+  EXPECT_EQ(level2.size(), 3008U);
+  EXPECT_EQ(level1.front(), 0x554AU);  // 啊
+  EXPECT_EQ(level1.back(), 0x5EA7U);   // 座
+  EXPECT_EQ(level1, pythonsLevel(1));
+  EXPECT_EQ(level2, pythonsLevel(2));
+  EXPECT_EQ(charsOf("gb2312-1"), level1);
+  EXPECT_EQ(charsOf(" GB2312-2 "), level2);
+  EXPECT_TRUE(gb2312Hanzi(3).empty());
+}
+
+}  // namespace
+}  // namespace quorvane

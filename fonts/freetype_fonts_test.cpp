@@ -1,0 +1,110 @@
+// The FreeType reader against an independent drawing of the same font:
+// otf2bdf's bitmaps of Misaki Gothic at 8 pixels, placed by the outline
+// boxes fontTools reads, as a BDF read by the BDF reader.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fonts/font.h"
+#include "fonts/font_test_support.h"
+#include "texts/texts.h"
+
+namespace quorvane {
+namespace {
+
+using test::commandOutput;
+using test::pictureOf;
+
+const std::string kMisaki =
+    "/usr/share/fonts/truetype/misaki/misaki_gothic.ttf";
+
+std::string scratch(const std::string& name) {
+  return testing::TempDir() + "freetype_fonts_test_" + name;
+}
+
+// The font's characters from..to at `pixels` as otf2bdf draws them, each
+// placed by its outline's box (fixtures/placed_bdf.py): what the page
+// shows of a pixel font at its own size.
+std::string placedBdf(const std::string& font, int pixels, char32_t from,
+                      char32_t to) {
+  return commandOutput("/usr/bin/python3 " + test::fixture("placed_bdf.py") +
+                       " " + font + " " + std::to_string(pixels) + " " +
+                       std::to_string(from) + " " + std::to_string(to));
+}
+
+void expectSameGlyphs(const Font& font, const Font& oracle, char32_t from,
+                      char32_t to, std::size_t expectedCount) {
+  std::size_t present = 0;
+  for (char32_t c = from; c <= to; ++c) {
+    EXPECT_EQ(pictureOf(font, c), pictureOf(oracle, c))
+        << "U+" << std::hex << static_cast<std::uint32_t>(c);
+    present += font.glyphFor(c) ? 1 : 0;
+  }
+  EXPECT_GE(present, expectedCount);
+}
+
+TEST(FreetypeFonts, MisakiStrikeIsOtf2bdfsBitmapOnTheFontsBaseline) {
+  const auto font = openFont(kMisaki);
+  const auto oracle = readFontBytes(placedBdf(kMisaki, 8, 0x4E00, 0x4FFF));
+  expectSameGlyphs(*font, *oracle, 0x4E00, 0x4FFF, 200);
+  const auto latin = readFontBytes(placedBdf(kMisaki, 8, 0x20, 0x7E));
+  expectSameGlyphs(*font, *latin, 0x21, 0x7E, 94);
+  // 一 as Misaki draws it, written by hand.
+  EXPECT_EQ(pictureOf(*font, U'\u4E00'),
+            (std::vector<std::string>{"........", "........", ".....#..",
+                                      "#######.", "........", "........",
+                                      "........", "........"}));
+}
+
+// A character the font lacks is missing, never drawn from .notdef.
+TEST(FreetypeFonts, MissingCharactersAreMissing) {
+  const auto font = openFont(kMisaki);
+  EXPECT_FALSE(font->glyphFor(U'\u4E02'));  // 丂
+  EXPECT_FALSE(font->glyphFor(U'\u4FFF'));
+  EXPECT_FALSE(font->glyphFor(U'\U0010FFFF'));
+  EXPECT_TRUE(font->glyphFor(U'\u4E01'));
+}
+
+// PCF through FreeType: Misaki's own 8-pixel bitmaps, turned into PCF by
+// bdftopcf, read as the TrueType file is read.
+TEST(FreetypeFonts, PcfOfTheSameBitmapsReadsTheSame) {
+  const std::string bdf = scratch("misaki8.bdf");
+  const std::string pcf = scratch("misaki8.pcf");
+  test::writeFile(bdf, placedBdf(kMisaki, 8, 0x4E00, 0x4FFF));
+  ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + bdf), 0);
+  expectSameGlyphs(*openFont(pcf), *openFont(kMisaki), 0x4E00, 0x4FFF, 200);
+  static_cast<void>(std::remove(bdf.c_str()));
+  static_cast<void>(std::remove(pcf.c_str()));
+}
+
+TEST(FreetypeFonts, FontsWithoutASmallStrikeAreRefusedWithTheirSizes) {
+  const std::string bdf = scratch("misaki16.bdf");
+  const std::string pcf = scratch("misaki16.pcf");
+  test::writeFile(bdf, commandOutput("otf2bdf -p 16 -r 72 -l '19968_19970' " +
+                                     kMisaki + " 2>/dev/null"));
+  ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + bdf), 0);
+  const std::string refusal = test::refusalOfFile(pcf);
+  EXPECT_EQ(refusal.rfind(std::string(texts::kFontNoSmallStrikePrefix), 0), 0U)
+      << refusal;
+  EXPECT_NE(refusal.find(std::string(texts::kFontTimes) + "16"),
+            std::string::npos)
+      << refusal;
+  static_cast<void>(std::remove(bdf.c_str()));
+  static_cast<void>(std::remove(pcf.c_str()));
+  EXPECT_EQ(
+      test::refusalOfFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"),
+      std::string(texts::kFontNoStrike));
+}
+
+TEST(FreetypeFonts, NoReaderTakesOtherFiles) {
+  EXPECT_EQ(test::refusalOf("hello, world\n"),
+            std::string(texts::kFontNotAnyFont));
+  EXPECT_EQ(test::refusalOf(std::string("\0\1\0\0garbage", 11)),
+            std::string(texts::kFontNotAnyFont));
+  EXPECT_EQ(test::refusalOf(""), std::string(texts::kFontNotAnyFont));
+}
+
+}  // namespace
+}  // namespace quorvane
