@@ -201,5 +201,31 @@ TEST_F(PosixHexStore, AnEndingSignalRemovesTheLockAndEndsTheProcessAsItWould) {
   }
 }
 
+// One process may lock one file after another (a link led elsewhere by
+// the next save): the signal removes the lock it holds now, whatever the
+// length of the paths locked before.
+TEST_F(PosixHexStore, ASignalRemovesTheLockOfTheLatestSave) {
+  write("display.hex", kFile);
+  write("a-display-with-a-longer-name.hex", kFile);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    (void)::signal(SIGTERM, SIG_DFL);
+    const auto first = makeHexStore(at("a-display-with-a-longer-name.hex"));
+    first->lock();
+    first->unlock();
+    const auto store = makeHexStore(at("display.hex"));
+    store->lock();
+    (void)::raise(SIGTERM);
+    // cppcheck-suppress unreachableCode
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(exists("display.hex.lock"));
+  EXPECT_FALSE(exists("a-display-with-a-longer-name.hex.lock"));
+}
+
 }  // namespace
 }  // namespace quorvane
