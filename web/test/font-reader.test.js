@@ -132,6 +132,8 @@ test('fonts with glyphs above 8 x 8 are refused, naming their size', () => {
   const cases = [
     ['Lat15-VGA16 (PSF 1)', gunzipFont('Lat15-VGA16.psf.gz'), '8 × 16'],
     ['Lat15-Terminus12x6 (PSF 2)', gunzipFont('Lat15-Terminus12x6.psf.gz'), '6 × 12'],
+    // One column past a byte: rows of two bytes.
+    ['a PSF 2 font 9 wide', psf2File({ width: 9, height: 8, glyphs: [new Array(16).fill(0)], table: null }), '9 × 8'],
     [
       'a BDF box of 9 x 8',
       Buffer.from(HAND_BDF.replace('FONTBOUNDINGBOX 6 8', 'FONTBOUNDINGBOX 9 8')),
