@@ -201,6 +201,35 @@ TEST_F(PosixHexStore, AnEndingSignalRemovesTheLockAndEndsTheProcessAsItWould) {
   }
 }
 
+// Leaves the stack below its caller's full of set bits, as earlier calls
+// may leave it, for what the store builds there to start from.
+__attribute__((noinline)) void soilTheStack() {
+  volatile unsigned char bytes[16384];
+  for (auto& byte : bytes) {
+    byte = 0xFF;
+  }
+}
+
+// While the lock exists, the handler of an ending signal holds back the
+// other ending signals and no other signal.
+TEST_F(PosixHexStore, TheLocksHandlersHoldBackOnlyTheEndingSignals) {
+  write("display.hex", kFile);
+  const auto store = makeHexStore(at("display.hex"));
+  soilTheStack();
+  ASSERT_FALSE(store->lock());
+  for (const int handled : {SIGINT, SIGTERM}) {
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(handled, nullptr, &now), 0);
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+      const bool ending = signalNumber == SIGINT || signalNumber == SIGTERM ||
+                          signalNumber == SIGHUP;
+      EXPECT_EQ(sigismember(&now.sa_mask, signalNumber) == 1, ending)
+          << handled << " " << signalNumber;
+    }
+  }
+  store->unlock();
+}
+
 // One process may lock one file after another (a link led elsewhere by
 // the next save): the signal removes the lock it holds now, whatever the
 // length of the paths locked before.
