@@ -211,6 +211,27 @@ void twoWritersLoseNothing(const Scratch& scratch) {
   expect(!exists(path + ".lock"), "a lock is left");
 }
 
+// A file named in the device namespace (\\.\C:\...) or as a long path
+// (\\?\C:\...) is the file, no device: it is checked, read and saved.
+void filesNamedInTheSystemsNamespacesAreFiles(const Scratch& scratch) {
+  const std::string path = scratch.path("named.hex");
+  for (const char* prefix : {"\\\\.\\", "\\\\?\\"}) {
+    writeFile(path, "old\r\n");
+    const std::string named = prefix + path;
+    try {
+      const auto store = makeHexStore(named);
+      store->checkWritable();
+      expect(store->read().value_or("(none)") == "old\r\n",
+             named + ": not read as it is");
+      store->lock();
+      store->commit("new\r\n");
+    } catch (const HexStoreFailure& failure) {
+      expect(false, named + ": " + failure.what());
+    }
+    expect(contentOf(path) == "new\r\n", named + ": not saved");
+  }
+}
+
 }  // namespace
 }  // namespace quorvane
 
@@ -219,5 +240,6 @@ int main() {
   quorvane::aSaveThatCannotReplaceTheFileLeavesNothing(scratch);
   quorvane::staleLocksAreTakenOverAndLiveOnesNot(scratch);
   quorvane::twoWritersLoseNothing(scratch);
+  quorvane::filesNamedInTheSystemsNamespacesAreFiles(scratch);
   return quorvane::failures == 0 ? 0 : 1;
 }
