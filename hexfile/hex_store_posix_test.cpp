@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -205,9 +207,7 @@ TEST_F(PosixHexStore, AnEndingSignalRemovesTheLockAndEndsTheProcessAsItWould) {
 // may leave it, for what the store builds there to start from.
 __attribute__((noinline)) void soilTheStack() {
   volatile unsigned char bytes[16384];
-  for (auto& byte : bytes) {
-    byte = 0xFF;
-  }
+  std::fill(std::begin(bytes), std::end(bytes), 0xFF);
 }
 
 // While the lock exists, the handler of an ending signal holds back the
