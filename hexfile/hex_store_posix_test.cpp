@@ -175,6 +175,12 @@ TEST_F(PosixHexStore, PutsBackTheSignalHandlersItFound) {
     EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN) << ending;
     EXPECT_FALSE(exists("display.hex.lock")) << ending;
   }
+  // A lock that cannot be made (its folder is missing) puts them back too.
+  const auto failing = makeHexStore(at("missing/display.hex"));
+  EXPECT_THROW(failing->lock(), HexStoreFailure);
+  EXPECT_EQ(handlerOf(SIGINT), markSignal) << "failed lock";
+  EXPECT_EQ(handlerOf(SIGTERM), markSignal) << "failed lock";
+  EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN) << "failed lock";
   ::sigaction(SIGINT, &before[0], nullptr);
   ::sigaction(SIGTERM, &before[1], nullptr);
   ::sigaction(SIGHUP, &before[2], nullptr);
