@@ -45,16 +45,20 @@ test('a Debian console font with its Unicode table gives each character the byte
 
 test('a console font without its table is read by ASCII position and has nothing above it', () => {
   const scratch = scratchDirectory();
-  const withTable = path.join(scratch, 'with.psf');
-  const withoutTable = path.join(scratch, 'without.psf');
-  fs.writeFileSync(withTable, gunzipFont('Lat15-VGA8.psf.gz'));
-  execFileSync('psfstriptable', [withTable, withoutTable]);
-  const bytes = fs.readFileSync(withoutTable);
-  assert.equal(bytes[2] & 0x02, 0, 'psfstriptable left a table');
-  const { font } = readFont(bytes);
-  assert.deepEqual(rowBytes(font, 'A'), psf1GlyphBytes(bytes, 0x41));
-  assert.deepEqual(rowBytes(font, '~'), psf1GlyphBytes(bytes, 0x7e));
-  assert.equal(font.glyphFor('é'.codePointAt(0)), null);
+  // 256 glyphs, and 512 (mode bit 0).
+  for (const name of ['Lat15-VGA8.psf.gz', 'Uni2-VGA8.psf.gz']) {
+    const withTable = path.join(scratch, 'with.psf');
+    const withoutTable = path.join(scratch, 'without.psf');
+    fs.writeFileSync(withTable, gunzipFont(name));
+    execFileSync('psfstriptable', [withTable, withoutTable]);
+    const bytes = fs.readFileSync(withoutTable);
+    assert.equal(bytes[2] & 0x02, 0, `psfstriptable left a table in ${name}`);
+    const { font, error } = readFont(bytes);
+    assert.equal(error, undefined, name);
+    assert.deepEqual(rowBytes(font, 'A'), psf1GlyphBytes(bytes, 0x41), name);
+    assert.deepEqual(rowBytes(font, '~'), psf1GlyphBytes(bytes, 0x7e), name);
+    assert.equal(font.glyphFor('é'.codePointAt(0)), null, name);
+  }
 });
 
 test('a PSF 2 font narrower than 8 sits on the left columns, its UTF-8 table read', () => {
