@@ -236,6 +236,49 @@ TEST_F(PosixHexStore, TheLocksHandlersHoldBackOnlyTheEndingSignals) {
   store->unlock();
 }
 
+// Two processes that save into one file over and over, each adding a line
+// to what it reads under the lock: no line is lost, and neither ever takes
+// the other's lock, live or just released, for one left behind.
+TEST_F(PosixHexStore, TwoWritersLoseNothingAndTakeOverNoLock) {
+  constexpr int kSavesEach = 300;
+  const std::string path = at("shared.hex");
+  pid_t writers[2] = {};
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      int tookOver = 0;
+      const auto store = makeHexStore(path);
+      for (int i = 0; i < kSavesEach; ++i) {
+        try {
+          tookOver += store->lock() ? 1 : 0;
+          store->commit(store->read().value_or("") +
+                        static_cast<char>('a' + w) + "\n");
+        } catch (const HexStoreFailure&) {
+          ::_exit(100);
+        }
+      }
+      ::_exit(tookOver > 99 ? 99 : tookOver);
+    }
+  }
+  for (const pid_t writer : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves taken over (100: one failed)";
+  }
+  const std::string content = contentOf("shared.hex");
+  for (const char mark : {'a', 'b'}) {
+    const std::string line = std::string(1, mark) + "\n";
+    int lines = 0;
+    for (auto found = content.find(line); found != std::string::npos;
+         found = content.find(line, found + 1)) {
+      ++lines;
+    }
+    EXPECT_EQ(lines, kSavesEach) << mark;
+  }
+}
+
 // One process may lock one file after another (a link led elsewhere by
 // the next save): the signal removes the lock it holds now, whatever the
 // length of the paths locked before.
