@@ -215,7 +215,7 @@ void twoWritersLoseNothing(const Scratch& scratch) {
 // (\\?\C:\...) is the file, no device: it is checked, read and saved.
 void filesNamedInTheSystemsNamespacesAreFiles(const Scratch& scratch) {
   const std::string path = scratch.path("named.hex");
-  for (const char* prefix : {"\\\\.\\", "\\\\?\\"}) {
+  for (const char* prefix : {R"(\\.\)", R"(\\?\)"}) {
     writeFile(path, "old\r\n");
     const std::string named = prefix + path;
     try {
