@@ -211,6 +211,23 @@ void twoWritersLoseNothing(const Scratch& scratch) {
   expect(!exists(path + ".lock"), "a lock is left");
 }
 
+// A file another program holds open without sharing it cannot be read:
+// the read gives the system's reason.
+void aFileHeldWithoutSharingIsNotRead(const Scratch& scratch) {
+  const std::string path = scratch.path("unshared.hex");
+  writeFile(path, "old\r\n");
+  HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  try {
+    const auto content = makeHexStore(path)->read();
+    expect(false, "a file held unshared read as " + content.value_or("(none)"));
+  } catch (const HexStoreFailure& failure) {
+    expect(failure.kind() == HexStoreFailure::Kind::kSystem,
+           std::string("a file held unshared: ") + failure.what());
+  }
+  CloseHandle(held);
+}
+
 // A file named in the device namespace (\\.\C:\...) or as a long path
 // (\\?\C:\...) is the file, no device: it is checked, read and saved.
 void filesNamedInTheSystemsNamespacesAreFiles(const Scratch& scratch) {
@@ -241,5 +258,6 @@ int main() {
   quorvane::staleLocksAreTakenOverAndLiveOnesNot(scratch);
   quorvane::twoWritersLoseNothing(scratch);
   quorvane::filesNamedInTheSystemsNamespacesAreFiles(scratch);
+  quorvane::aFileHeldWithoutSharingIsNotRead(scratch);
   return quorvane::failures == 0 ? 0 : 1;
 }
