@@ -118,6 +118,15 @@ void typedInputEndsAtCtrlZAndKeepsPairsWhole() {
       ++failures;
     }
   }
+  // A pair split between two reads converts as the pair read whole, and
+  // nothing of it comes back with the read after.
+  TypedInput input;
+  std::string bytes = input.take(L"0x\xD83D");
+  bytes += input.take(L"\xDE00\r\n");
+  expectEqual(bytes, "0x" + gbkFromConsoleText(L"\xD83D\xDE00") + "\r\n",
+              "a pair split between reads");
+  expectEqual(input.take(L"1\r\n"), std::string("1\r\n"),
+              "the read after a split pair");
 }
 
 }  // namespace

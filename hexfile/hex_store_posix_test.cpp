@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -173,6 +175,12 @@ TEST_F(PosixHexStore, PutsBackTheSignalHandlersItFound) {
     EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN) << ending;
     EXPECT_FALSE(exists("display.hex.lock")) << ending;
   }
+  // A lock that cannot be made (its folder is missing) puts them back too.
+  const auto failing = makeHexStore(at("missing/display.hex"));
+  EXPECT_THROW(failing->lock(), HexStoreFailure);
+  EXPECT_EQ(handlerOf(SIGINT), markSignal) << "failed lock";
+  EXPECT_EQ(handlerOf(SIGTERM), markSignal) << "failed lock";
+  EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN) << "failed lock";
   ::sigaction(SIGINT, &before[0], nullptr);
   ::sigaction(SIGTERM, &before[1], nullptr);
   ::sigaction(SIGHUP, &before[2], nullptr);
@@ -199,6 +207,102 @@ TEST_F(PosixHexStore, AnEndingSignalRemovesTheLockAndEndsTheProcessAsItWould) {
     EXPECT_FALSE(exists("display.hex.lock")) << signalNumber;
     EXPECT_EQ(contentOf("display.hex"), kFile);
   }
+}
+
+// Leaves the stack below its caller's full of set bits, as earlier calls
+// may leave it, for what the store builds there to start from.
+__attribute__((noinline)) void soilTheStack() {
+  volatile unsigned char bytes[16384];
+  std::fill(std::begin(bytes), std::end(bytes), 0xFF);
+}
+
+// While the lock exists, the handler of an ending signal holds back the
+// other ending signals and no other signal.
+TEST_F(PosixHexStore, TheLocksHandlersHoldBackOnlyTheEndingSignals) {
+  write("display.hex", kFile);
+  const auto store = makeHexStore(at("display.hex"));
+  soilTheStack();
+  ASSERT_FALSE(store->lock());
+  for (const int handled : {SIGINT, SIGTERM}) {
+    struct sigaction now {};
+    ASSERT_EQ(::sigaction(handled, nullptr, &now), 0);
+    for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber) {
+      const bool ending = signalNumber == SIGINT || signalNumber == SIGTERM ||
+                          signalNumber == SIGHUP;
+      EXPECT_EQ(sigismember(&now.sa_mask, signalNumber) == 1, ending)
+          << handled << " " << signalNumber;
+    }
+  }
+  store->unlock();
+}
+
+// Two processes that save into one file over and over, each adding a line
+// to what it reads under the lock: no line is lost, and neither ever takes
+// the other's lock, live or just released, for one left behind.
+TEST_F(PosixHexStore, TwoWritersLoseNothingAndTakeOverNoLock) {
+  constexpr int kSavesEach = 300;
+  const std::string path = at("shared.hex");
+  pid_t writers[2] = {};
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      int tookOver = 0;
+      const auto store = makeHexStore(path);
+      for (int i = 0; i < kSavesEach; ++i) {
+        try {
+          tookOver += store->lock() ? 1 : 0;
+          store->commit(store->read().value_or("") +
+                        static_cast<char>('a' + w) + "\n");
+        } catch (const HexStoreFailure&) {
+          ::_exit(100);
+        }
+      }
+      ::_exit(tookOver > 99 ? 99 : tookOver);
+    }
+  }
+  for (const pid_t writer : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves taken over (100: one failed)";
+  }
+  const std::string content = contentOf("shared.hex");
+  for (const char mark : {'a', 'b'}) {
+    const std::string line = std::string(1, mark) + "\n";
+    int lines = 0;
+    for (auto found = content.find(line); found != std::string::npos;
+         found = content.find(line, found + 1)) {
+      ++lines;
+    }
+    EXPECT_EQ(lines, kSavesEach) << mark;
+  }
+}
+
+// One process may lock one file after another (a link led elsewhere by
+// the next save): the signal removes the lock it holds now, whatever the
+// length of the paths locked before.
+TEST_F(PosixHexStore, ASignalRemovesTheLockOfTheLatestSave) {
+  write("display.hex", kFile);
+  write("a-display-with-a-longer-name.hex", kFile);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    (void)::signal(SIGTERM, SIG_DFL);
+    const auto first = makeHexStore(at("a-display-with-a-longer-name.hex"));
+    first->lock();
+    first->unlock();
+    const auto store = makeHexStore(at("display.hex"));
+    store->lock();
+    (void)::raise(SIGTERM);
+    // cppcheck-suppress unreachableCode
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(exists("display.hex.lock"));
+  EXPECT_FALSE(exists("a-display-with-a-longer-name.hex.lock"));
 }
 
 }  // namespace

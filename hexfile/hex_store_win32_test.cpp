@@ -238,6 +238,44 @@ void twoWritersLoseNothing(const Scratch& scratch) {
   expect(!exists(path + ".lock"), "a lock is left");
 }
 
+// A file another program holds open without sharing it cannot be read:
+// the read gives the system's reason.
+void aFileHeldWithoutSharingIsNotRead(const Scratch& scratch) {
+  const std::string path = scratch.path("unshared.hex");
+  writeFile(path, "old\r\n");
+  HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  try {
+    const auto content = makeHexStore(path)->read();
+    expect(false, "a file held unshared read as " + content.value_or("(none)"));
+  } catch (const HexStoreFailure& failure) {
+    expect(failure.kind() == HexStoreFailure::Kind::kSystem,
+           std::string("a file held unshared: ") + failure.what());
+  }
+  CloseHandle(held);
+}
+
+// A file named in the device namespace (\\.\C:\...) or as a long path
+// (\\?\C:\...) is the file, no device: it is checked, read and saved.
+void filesNamedInTheSystemsNamespacesAreFiles(const Scratch& scratch) {
+  const std::string path = scratch.path("named.hex");
+  for (const char* prefix : {R"(\\.\)", R"(\\?\)"}) {
+    writeFile(path, "old\r\n");
+    const std::string named = prefix + path;
+    try {
+      const auto store = makeHexStore(named);
+      store->checkWritable();
+      expect(store->read().value_or("(none)") == "old\r\n",
+             named + ": not read as it is");
+      store->lock();
+      store->commit("new\r\n");
+    } catch (const HexStoreFailure& failure) {
+      expect(false, named + ": " + failure.what());
+    }
+    expect(contentOf(path) == "new\r\n", named + ": not saved");
+  }
+}
+
 }  // namespace
 }  // namespace quorvane
 
@@ -247,5 +285,7 @@ int main() {
   quorvane::aFileDeletedAfterTheReadIsNotMadeAgain(scratch);
   quorvane::staleLocksAreTakenOverAndLiveOnesNot(scratch);
   quorvane::twoWritersLoseNothing(scratch);
+  quorvane::filesNamedInTheSystemsNamespacesAreFiles(scratch);
+  quorvane::aFileHeldWithoutSharingIsNotRead(scratch);
   return quorvane::failures == 0 ? 0 : 1;
 }

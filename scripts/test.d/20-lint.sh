@@ -11,6 +11,12 @@ set -uo pipefail
 cd "$(dirname "$0")/../.." || exit 1
 failed=0
 
+# scripts/mutate's mutant generator, on a few lines of each kind.
+if ! python3 scripts/mutate.d/test_mutate.py -q; then
+  echo "scripts/mutate: its own test fails"
+  failed=1
+fi
+
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
   echo "clang-format: run clang-format -i on the files above"

@@ -53,3 +53,30 @@ test('every character of the blank font is an empty glyph of the advance asked f
     assert.notEqual(font.glyphs[0], '.notdef');
   }
 });
+
+// What a font's reader derives from its glyphs and characters (the bounds
+// in head, the extents in hhea, the counts in maxp, the first and last
+// character in OS/2) must agree with them: fontTools works each out again
+// when it writes the font, and every field must come back as it was.
+const DERIVED_AGAIN = `
+import io, json, sys
+from fontTools.ttLib import TTFont
+def fields(font):
+    plain = lambda v: v if isinstance(v, (int, float, str)) else vars(v) if hasattr(v, '__dict__') else repr(v)
+    return {tag: {k: plain(v) for k, v in vars(font[tag]).items()
+                  if not k.startswith('_') and k not in ('checkSumAdjustment', 'modified')}
+            for tag in ('head', 'hhea', 'maxp', 'OS/2', 'post')}
+font = TTFont(sys.argv[1])
+written = fields(font)
+saved = io.BytesIO()
+font.save(saved)
+again = fields(TTFont(io.BytesIO(saved.getvalue())))
+print(json.dumps([written, again]))
+`;
+
+test('the fields derived from the blank font’s glyphs and characters agree with them', () => {
+  const file = path.join(scratchDirectory(), 'blank.ttf');
+  fs.writeFileSync(file, blankFont('QuorvaneBlankCheck', 750));
+  const [written, again] = JSON.parse(execFileSync('/usr/bin/python3', ['-c', DERIVED_AGAIN, file], { encoding: 'utf8' }));
+  assert.deepEqual(written, again);
+});

@@ -45,16 +45,20 @@ test('a Debian console font with its Unicode table gives each character the byte
 
 test('a console font without its table is read by ASCII position and has nothing above it', () => {
   const scratch = scratchDirectory();
-  const withTable = path.join(scratch, 'with.psf');
-  const withoutTable = path.join(scratch, 'without.psf');
-  fs.writeFileSync(withTable, gunzipFont('Lat15-VGA8.psf.gz'));
-  execFileSync('psfstriptable', [withTable, withoutTable]);
-  const bytes = fs.readFileSync(withoutTable);
-  assert.equal(bytes[2] & 0x02, 0, 'psfstriptable left a table');
-  const { font } = readFont(bytes);
-  assert.deepEqual(rowBytes(font, 'A'), psf1GlyphBytes(bytes, 0x41));
-  assert.deepEqual(rowBytes(font, '~'), psf1GlyphBytes(bytes, 0x7e));
-  assert.equal(font.glyphFor('é'.codePointAt(0)), null);
+  // 256 glyphs, and 512 (mode bit 0).
+  for (const name of ['Lat15-VGA8.psf.gz', 'Uni2-VGA8.psf.gz']) {
+    const withTable = path.join(scratch, 'with.psf');
+    const withoutTable = path.join(scratch, 'without.psf');
+    fs.writeFileSync(withTable, gunzipFont(name));
+    execFileSync('psfstriptable', [withTable, withoutTable]);
+    const bytes = fs.readFileSync(withoutTable);
+    assert.equal(bytes[2] & 0x02, 0, `psfstriptable left a table in ${name}`);
+    const { font, error } = readFont(bytes);
+    assert.equal(error, undefined, name);
+    assert.deepEqual(rowBytes(font, 'A'), psf1GlyphBytes(bytes, 0x41), name);
+    assert.deepEqual(rowBytes(font, '~'), psf1GlyphBytes(bytes, 0x7e), name);
+    assert.equal(font.glyphFor('é'.codePointAt(0)), null, name);
+  }
 });
 
 test('a PSF 2 font narrower than 8 sits on the left columns, its UTF-8 table read', () => {
@@ -132,6 +136,8 @@ test('fonts with glyphs above 8 x 8 are refused, naming their size', () => {
   const cases = [
     ['Lat15-VGA16 (PSF 1)', gunzipFont('Lat15-VGA16.psf.gz'), '8 × 16'],
     ['Lat15-Terminus12x6 (PSF 2)', gunzipFont('Lat15-Terminus12x6.psf.gz'), '6 × 12'],
+    // One column past a byte: rows of two bytes.
+    ['a PSF 2 font 9 wide', psf2File({ width: 9, height: 8, glyphs: [new Array(16).fill(0)], table: null }), '9 × 8'],
     [
       'a BDF box of 9 x 8',
       Buffer.from(HAND_BDF.replace('FONTBOUNDINGBOX 6 8', 'FONTBOUNDINGBOX 9 8')),
