@@ -1,6 +1,6 @@
 # The Linux install tree, a Debian package and a tarball of the same tree.
 
-install(TARGETS quorvane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES ${page_files} DESTINATION "${QUORVANE_PAGE_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/README.md"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")

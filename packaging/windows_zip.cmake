@@ -18,7 +18,7 @@ foreach(page_file IN LISTS page_files)
 endforeach()
 quorvane_crlf_copy("${PROJECT_SOURCE_DIR}/README.md" "${crlf_dir}/README.txt")
 install(FILES "${crlf_dir}/README.txt" DESTINATION .)
-install(TARGETS quorvane RUNTIME DESTINATION .)
+install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME "quorvane-${PROJECT_VERSION}-win64")

@@ -4,7 +4,8 @@
 # Windows zip with their workflow presets, then checks what a user gets.
 # lintian must find no error and no warning in the .deb, every file the
 # man page names under FILES must be in it; the tool unpacked from it runs
-# end-to-end cases with the banner pointing at the page it installs, its
+# end-to-end cases with the banner pointing at the page it installs (and
+# the tool in the build tree at the page in the source tree), its
 # man page renders without a warning, and the page finds every file it
 # loads. The .exe unpacked from the zip runs a case under wine.
 set -uo pipefail
@@ -76,6 +77,11 @@ cmake --install build --prefix "$work/prefix" >/dev/null || fail "cmake --instal
 diff "$expected_files/install_files.txt" <(outside_page "$work/install_files" | sort) ||
   fail "cmake --install put other files in place than expected"
 check_page "$work/prefix/share/quorvane"
+# The tool in the build tree names the page in the source tree, which is
+# there; the one installed names the page installed for the build's prefix.
+build_prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' build/CMakeCache.txt)
+run_cases posix "file://$root/web/dotmatrix.html" whole-cycle -- build/quorvane
+run_cases posix "file://$build_prefix/share/quorvane/dotmatrix.html" whole-cycle -- "$work/prefix/bin/quorvane"
 LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$work/prefix/share/man/man1/quorvane.1" \
   >/dev/null 2>"$work/man_warnings"
 [ -s "$work/man_warnings" ] && fail "man warns: $(cat "$work/man_warnings")"

@@ -5,11 +5,12 @@
 // into a BDF by otf2bdf, as a range and as a typed string; the same range
 // from Misaki Gothic as a font of the system (5119 candidates, of which it
 // has 1783), and 5119 kanji typed as a string from the default 黑体 (with
-// fonts-wqy-microhei). Each figure is the median of a few runs (RUNS=5),
+// fonts-wqy-microhei); GB2312's 3755 level-1 hanzi (gb2312-1) from Misaki
+// Gothic as a font of the system and from the default 黑体. Each figure is the median of a few runs (RUNS=5),
 // measured in the page from the click to the first frame painted after the
 // set is in the list (a set is made in slices between frames); then how
 // the full list scrolls and reloads.
-// Run by hand:
+// Run by hand (ONLY=TEXT: only the sets whose label holds TEXT):
 //   cd web && node bench/font-list.js
 const fs = require('node:fs');
 const path = require('node:path');
@@ -90,6 +91,7 @@ const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length
 
 // font: a font file to open, or the label of a system font to choose.
 async function measure(label, font, characters, first, extra) {
+  if (process.env.ONLY && !label.includes(process.env.ONLY)) return;
   const times = [];
   let session;
   for (let run = 0; run < RUNS; run++) {
@@ -145,6 +147,8 @@ async function measure(label, font, characters, first, extra) {
     1,
   );
   await measure('5119 kanji typed as a string, the default 黑体', null, kanji, 1);
+  await measure('gb2312-1 from Misaki Gothic as a system font', '美咲ゴシック（8 点像素字体）', 'gb2312-1', 1);
+  await measure('gb2312-1 from the default 黑体', null, 'gb2312-1', 1);
   await closeBrowser();
   removeScratchDirectories();
 })();

@@ -33,6 +33,7 @@ const {
   HAND_BDF_GLYPHS,
 } = require('./fonts.js');
 const { pixelFontPicture } = require('./truetype.js');
+const { gb2312Rows, skippedList } = require('./sets.js');
 
 const TIMEOUT = { timeout: 120_000 };
 test.after(closeBrowser);
@@ -208,6 +209,37 @@ test('a typed string is numbered in order and skips what the font lacks', TIMEOU
       await downloadFont(page),
       `5117\n${hexLine(vga8Bytes('A'))}\n5119\n${hexLine(vga8Bytes('é'))}\n`,
     );
+  });
+});
+
+test('a range, text and gb2312-2 joined by commas: numbered in order, what the font lacks named in 区位 order', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await openFont(page, VGA8);
+    // The hint under the field shows the syntax, and the field points at it.
+    assert.match(await page.textContent('#batch-syntax'), /U\+4E00-U\+61FE.*gb2312-1.*gb2312-2/);
+    assert.equal(await page.getAttribute('#batch-chars', 'aria-describedby'), 'batch-syntax');
+    await page.fill('#batch-chars', 'U+0041-U+0043, é, gb2312-2, A');
+    await page.fill('#batch-first', '10');
+    await clickBatchAdd(page);
+    assert.match(await page.textContent('#font-status'), /已加入 4 个字符，字序号 10 到 3021。字体里没有 3008 个字符（U\+4E8D、/);
+    assert.deepEqual(await fontNumbers(page), ['10', '11', '12', '13']);
+    assert.equal(
+      await downloadFont(page),
+      ['A', 'B', 'C', 'é'].map((c, i) => `${10 + i}\n${hexLine(vga8Bytes(c))}\n`).join(''),
+    );
+    assert.equal(await page.textContent('#skipped-count'), '跳过的 3008 个字符');
+    assert.deepEqual(skippedList(await page.textContent('#skipped-list')), gb2312Rows(56, 87));
+
+    // A set the font has none of still names them all; the next set, or a
+    // refused one, closes the list.
+    await page.fill('#batch-chars', '中文');
+    await clickBatchAdd(page);
+    assert.match(await page.textContent('#font-status'), /没有加入任何字符/);
+    assert.equal(await page.textContent('#skipped-list'), 'U+4E2D, U+6587');
+    await page.fill('#batch-chars', 'gb2312-9');
+    await clickBatchAdd(page);
+    assert.match(await page.textContent('#font-status'), /没有字符集 gb2312-9/);
+    assert.equal(await page.isVisible('#skipped'), false);
   });
 });
 

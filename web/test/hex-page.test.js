@@ -10,6 +10,7 @@ const { execFileSync } = require('node:child_process');
 const { closeBrowser } = require('./browser.js');
 const {
   TOOL,
+  toolRecords,
   withPage,
   line,
   chooseOptions,
@@ -197,4 +198,216 @@ test('a slot holding only some of its bytes shows the others as erased memory, a
     await page.click('#hex-sheet [data-number="4"]');
     assert.equal(await line(page), '0xFF,0xFF,0x81,0x7E,0x81,0xFF,0xFF,0xFF');
   });
+});
+
+// One Intel HEX record line, its checksum worked out from its bytes.
+function record(type, address, data = []) {
+  const bytes = [data.length, address >> 8, address & 0xff, type, ...data];
+  const sum = bytes.reduce((total, b) => total + b, 0);
+  return ':' + [...bytes, (0x100 - (sum & 0xff)) & 0xff].map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join('');
+}
+
+test('data above 2 GiB behind a linear base of 0x8000 or more lies outside every slot', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  // srec_cat's file: number 2's slot, and 16 bytes at 0x80000000.
+  const high = path.join(scratch, 'high.hex');
+  execFileSync('srec_cat', [
+    '-generate', '0x08', '0x10', '-constant', '0x11',
+    '-generate', '0x80000000', '0x80000010', '-constant', '0x42',
+    '-o', high, '-intel', '-output_block_size=16',
+  ]);
+  assert.match(fs.readFileSync(high, 'latin1'), /^:0200000480007A$/m);
+  // A linear base of 0xFFFF and a segment base of 0x1000 put the data at
+  // 0x1_0000_0100: read as a negative base, it would land in number 20's slot.
+  const wrapped = path.join(scratch, 'wrapped.hex');
+  fs.writeFileSync(
+    wrapped,
+    [record(4, 0, [0xff, 0xff]), record(2, 0, [0x10, 0x00]), record(0, 0x100, new Array(8).fill(0x24)), record(1, 0)]
+      .join('\n') + '\n',
+    'latin1',
+  );
+  const cases = [
+    [high, [2], 'high.hex：找到 1 个字符（字序号 1 到 5119 中字位上有数据的）。字位以外的 16 个字节不显示。'],
+    [wrapped, [], 'wrapped.hex：找到 0 个字符（字序号 1 到 5119 中字位上有数据的）。字位以外的 8 个字节不显示。'],
+  ];
+  await withPage(async (page) => {
+    for (const [file, numbers, summary] of cases) {
+      assert.equal(await openHex(page, file), '', file);
+      assert.equal(await page.textContent('#hex-summary'), summary);
+      assert.deepEqual((await sheetTiles(page)).map(([number]) => number), numbers, file);
+    }
+  });
+});
+
+test('a second hex file opened after a first shows its own tiles, not the first one\'s', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  // The first: its 160 bytes of 0x5A fill the slots of numbers 1 to 13.
+  const first = path.join(scratch, 'first.hex');
+  execFileSync('srec_cat', ['-generate', '0', '0xA0', '-constant', '0x5A', '-o', first, '-intel']);
+  // The second: numbers 3, 12 and 5119, each its own picture.
+  const second = path.join(scratch, 'second.hex');
+  const characters = [
+    [3, '0x18,0x3C,0x7E,0xFF,0x18,0x18,0x18,0x18'],
+    [12, '0x80,0x40,0x20,0x10,0x08,0x04,0x02,0x01'],
+    [5119, '0x00,0x66,0x66,0x00,0x81,0x42,0x3C,0x00'],
+  ];
+  const bytesOf = (text) => text.split(',').map((b) => parseInt(b, 16));
+  const slot = (number) => (number <= 9 ? number : 16 * Math.floor(number / 10) + (number % 10) + 1);
+  fs.writeFileSync(
+    second,
+    [...characters.map(([number, bytes]) => record(0, 8 * (slot(number) - 1), bytesOf(bytes))), record(1, 0)].join('\n') + '\n',
+    'latin1',
+  );
+  const options = { scan: 'row', bitOrder: 'msb-first', polarity: 'lit-one' };
+  await withPage(async (page) => {
+    await openHex(page, first);
+    assert.equal((await sheetTiles(page)).length, 13);
+    await openHex(page, second);
+    assert.match(await page.textContent('#hex-summary'), /^second\.hex：找到 3 个字符/);
+    assert.deepEqual(
+      await sheetTiles(page),
+      characters.map(([number, bytes]) => [number, pictureOf(bytes, options)]),
+    );
+    await page.click('#hex-sheet [data-number="12"]');
+    assert.equal(await line(page), characters[1][1]);
+  });
+});
+
+// Clicks 显示空字位 on or off and waits for the sheet to be shown again.
+async function showErased(page, on) {
+  await page.evaluate(() => (document.querySelector('#hex-summary').textContent = '…'));
+  await page.setChecked('#hex-show-erased', on);
+  await page.waitForFunction(() => document.querySelector('#hex-summary').textContent !== '…');
+}
+
+test('a blank display file with three characters written shows the three, its erased slots counted apart', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  const file = path.join(scratch, 'blank.hex');
+  execFileSync('srec_cat', ['-generate', '0', '0x10000', '-constant', '0xFF', '-o', file, '-intel']);
+  const written = CHARACTERS.filter(([number]) => [9, 10, 5119].includes(number));
+  const font = written.map(([number, bytes]) => `${number}\n${bytes}\n`).join('');
+  execFileSync(TOOL, ['--hex', file], { input: font, env: { ...process.env, LC_ALL: 'C' } });
+  const options = { scan: 'row', bitOrder: 'msb-first', polarity: 'lit-one' };
+  await withPage(async (page) => {
+    assert.equal(await openHex(page, file), '');
+    assert.equal(
+      await page.textContent('#hex-summary'),
+      'blank.hex：找到 5119 个字符（字序号 1 到 5119 中字位上有数据的）。' +
+        '其中 5116 个字位是空的（全部为 0xFF），不显示，也不加入字库。' +
+        // 64 KiB less the 5119 slots' 8 bytes each.
+        '字位以外的 24584 个字节不显示。',
+    );
+    assert.deepEqual(await sheetTiles(page), written.map(([number, bytes]) => [number, pictureOf(bytes, options)]));
+    await page.click('#hex-add-all');
+    assert.match(await page.textContent('#hex-status'), /已把 3 个字符加入字库/);
+    assert.deepEqual(await fontNumbers(page), ['9', '10', '5119']);
+
+    // Shown, the erased slots are tiles like any other, from 1 to 5119.
+    await showErased(page, true);
+    assert.match(await page.textContent('#hex-summary'), /其中 5116 个字位是空的（全部为 0xFF）。字位以外/);
+    const numbers = await page.evaluate(async () => {
+      const view = document.getElementById('hex-sheet-view');
+      view.scrollTop = view.scrollHeight;
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      return Array.from(document.querySelectorAll('#hex-sheet [data-number]'), (tile) => [
+        Number(tile.dataset.index),
+        Number(tile.dataset.number),
+      ]);
+    });
+    assert.deepEqual(numbers[numbers.length - 1], [5118, 5119]);
+    await page.click('#hex-add-all');
+    assert.match(await page.textContent('#hex-status'), /已把 5119 个字符加入字库/);
+    await showErased(page, false);
+    assert.deepEqual((await sheetTiles(page)).map(([number]) => number), [9, 10, 5119]);
+  });
+});
+
+test('the slot and address of a number are shown where it is typed, listed and in the sheet, as the tool writes it', TIMEOUT, async () => {
+  // [number, the README's slot: n <= 9, else 16 * (n div 10) + n mod 10 + 1]
+  const cases = [
+    [1, 1],
+    [9, 9],
+    [10, 17],
+    [20, 33],
+    [99, 154],
+    [5119, 8186],
+  ];
+  const scratch = scratchDirectory();
+  const bytes = '0x18,0x3C,0x7E,0xFF,0x18,0x18,0x18,0x18';
+  const font = cases.map(([number]) => `${number}\n${bytes}\n`).join('');
+  // Where the tool writes each character's first byte: it writes a record
+  // a byte, eight for each character in order.
+  const toolAddresses = toolRecords(font)
+    .filter((record) => record.slice(7, 9) === '00')
+    .filter((_, i) => i % 8 === 0)
+    .map((record) => record.slice(3, 7).toUpperCase());
+  assert.equal(toolAddresses.length, cases.length);
+  const file = path.join(scratch, 'slots.hex');
+  fs.writeFileSync(file, '');
+  execFileSync(TOOL, ['--hex', file], { input: font, env: { ...process.env, LC_ALL: 'C' } });
+  await withPage(async (page) => {
+    await pasteLine(page, bytes);
+    await openHex(page, file);
+    for (const [i, [number, slot]] of cases.entries()) {
+      const expected = `字位 ${slot}，地址 0x${toolAddresses[i]}`;
+      assert.equal(toolAddresses[i], (8 * (slot - 1)).toString(16).toUpperCase().padStart(4, '0'));
+      await page.fill('#number', String(number));
+      assert.equal(await page.textContent('#number-slot'), expected, `typed ${number}`);
+      await page.click('#add');
+      assert.equal(await page.textContent(`#font-list li[data-number="${number}"] .slot`), expected);
+      assert.equal(
+        await page.getAttribute(`#hex-sheet [data-number="${number}"]`, 'title'),
+        `字序号 ${number}，${expected}：放到点阵上`,
+      );
+    }
+    // After 加入字库 the field moves on to the next number, and says where it goes.
+    await page.fill('#number', '29');
+    await page.click('#add');
+    assert.equal(await page.textContent('#number-slot'), '字位 49，地址 0x0180');
+    await page.fill('#number', '0');
+    assert.equal(await page.textContent('#number-slot'), '');
+    // An entry taken to edit, or a tile of the sheet, fills 字序号 and its slot.
+    await page.click('button[aria-label="编辑字序号 20"]');
+    assert.equal(await page.textContent('#number-slot'), '字位 33，地址 0x0100');
+    await page.click('#hex-sheet [data-number="99"]');
+    assert.equal(await page.textContent('#number-slot'), '字位 154，地址 0x04C8');
+  });
+});
+
+test('a resize that changes the number of columns lays the sheet out again, every tile with its own glyph', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  const file = path.join(scratch, 'many.hex');
+  // Numbers 1 to 9 and 10 to 69, each slot's bytes its own slot number.
+  execFileSync('srec_cat', ['-generate', '0', '0x380', '-repeat-data', ...Array.from({ length: 8 }, (_, i) => String(i + 1)), '-o', file, '-intel']);
+  const columnsOf = (page) =>
+    page.$$eval('#hex-sheet [data-number]', (tiles) => new Set(tiles.map((tile) => tile.style.left)).size);
+  const options = { scan: 'row', bitOrder: 'msb-first', polarity: 'lit-one' };
+  await withPage(
+    async (page) => {
+      await openHex(page, file);
+      const before = await sheetTiles(page);
+      assert.ok(before.length > 50, `${before.length} tiles`);
+      const wide = await columnsOf(page);
+      for (const width of [420, 1100, 700]) {
+        await page.setViewportSize({ width, height: 900 });
+        await page.waitForFunction(() => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
+        const columns = await columnsOf(page);
+        assert.deepEqual(await sheetTiles(page), before, `${width} px wide, ${columns} columns`);
+        // Every tile inside the view, none over another.
+        const boxes = await page.$$eval('#hex-sheet [data-number]', (tiles) => {
+          const view = document.getElementById('hex-sheet-view').getBoundingClientRect();
+          return tiles.map((tile) => {
+            const box = tile.getBoundingClientRect();
+            return [box.left - view.left, box.right - view.left, box.top, view.width];
+          });
+        });
+        for (const [left, right, , viewWidth] of boxes) assert.ok(left >= 0 && right <= viewWidth, `${left}..${right} of ${viewWidth}`);
+        const places = new Set(boxes.map(([left, , top]) => `${left},${top}`));
+        assert.equal(places.size, boxes.length, 'two tiles at one place');
+        if (width === 420) assert.ok(columns < wide, `${columns} columns at 420 px, ${wide} at 1100 px`);
+      }
+      assert.deepEqual(before[0], [1, pictureOf('0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08', options)]);
+    },
+    { width: 1100, height: 900 },
+  );
 });

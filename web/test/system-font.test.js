@@ -5,9 +5,10 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { closeBrowser } = require('./browser.js');
-const { withPage, line, pasteLine, addToFont, clickBatchAdd, fontNumbers } = require('./page-helpers.js');
+const { withPage, line, pasteLine, addToFont, clickBatchAdd, fontNumbers, downloadFont } = require('./page-helpers.js');
 const { MISAKI_GOTHIC, cmapCodePoints } = require('./fonts.js');
 const { pixelFontPicture } = require('./truetype.js');
+const { gb2312Rows, skippedList } = require('./sets.js');
 
 const TIMEOUT = { timeout: 120_000 };
 test.after(closeBrowser);
@@ -48,6 +49,18 @@ test('a character Misaki Gothic lacks is refused, alone or in a range, never dra
     assert.match(status, new RegExp(`已加入 ${held.length} 个字符`));
     const named = `字体里没有 ${lacking.length} 个字符（${lacking.slice(0, 8).map(label).join('、')} 等）`;
     assert.ok(status.includes(named), `${status} names ${named}`);
+    // The disclosure names every one, runs as ranges, and copies them.
+    assert.equal(await page.textContent('#skipped-count'), `跳过的 ${lacking.length} 个字符`);
+    assert.equal(await page.isVisible('#skipped-list'), false);
+    await page.click('#skipped-count');
+    assert.ok(await page.isVisible('#skipped-list'));
+    const list = await page.textContent('#skipped-list');
+    assert.ok(list.startsWith('U+4E02, U+4E04-U+4E06, '), list);
+    assert.deepEqual(skippedList(list), lacking);
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await page.click('#skipped-copy');
+    await page.waitForFunction(() => document.querySelector('#skipped-copy-status').textContent !== '');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), list);
     assert.deepEqual(
       await fontNumbers(page),
       held.map((code) => String(code - from + 1)),
@@ -58,6 +71,22 @@ test('a character Misaki Gothic lacks is refused, alone or in a range, never dra
     assert.equal(await entry.locator('.code-point').textContent(), 'U+4E00');
     await page.click('button[aria-label="编辑字序号 1"]');
     assert.deepEqual(await gridPicture(page), pixelFontPicture(MISAKI_GOTHIC, '一'));
+  });
+});
+
+test('gb2312-1 from Misaki Gothic: each hanzi it has at its 区位 place, every other one named', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await page.selectOption('#font-family', { label: MISAKI });
+    const level1 = gb2312Rows(16, 55);
+    const held = new Set(cmapCodePoints(MISAKI_GOTHIC, 0x4e00, 0x9fff));
+    const status = await addSet(page, 'gb2312-1', 1);
+    const numbers = level1.flatMap((code, i) => (held.has(code) ? [String(i + 1)] : []));
+    const lacking = level1.filter((code) => !held.has(code));
+    assert.ok(numbers.length > 1000 && lacking.length > 100, `${numbers.length} held, ${lacking.length} lacking`);
+    assert.match(status, new RegExp(`已加入 ${numbers.length} 个字符，字序号 1 到 3755。字体里没有 ${lacking.length} 个字符`));
+    const font = await downloadFont(page);
+    assert.deepEqual(font.split('\n').filter((_, i) => i % 2 === 0 && _ !== ''), numbers);
+    assert.deepEqual(skippedList(await page.textContent('#skipped-list')), lacking);
   });
 });
 
@@ -127,6 +156,34 @@ test('a large set shows its progress and, cancelled half-way, leaves the list as
     assert.equal(await page.isEnabled('#batch-add'), true);
     assert.deepEqual(await fontNumbers(page), ['2']);
     assert.equal(await page.textContent('#font-list li[data-number="2"] .bytes'), '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await page.reload();
+    assert.deepEqual(await fontNumbers(page), ['2']);
+  });
+});
+
+test('a cancel taken in the last slice of a set, after its last glyph, still leaves the list as it was', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await addToFont(page, 2);
+    await page.selectOption('#font-family', { label: MISAKI });
+    await page.fill('#batch-chars', 'U+4E00-U+5DFF');
+    await page.fill('#batch-first', '1');
+    // Cancels the moment the page shows every glyph made, before the set
+    // goes into the list.
+    await page.evaluate(() => {
+      const progress = document.getElementById('batch-progress');
+      window.progressSeen = [];
+      new MutationObserver(() => {
+        window.progressSeen.push(progress.value);
+        if (progress.max > 1 && progress.value === progress.max) document.getElementById('batch-cancel').click();
+      }).observe(progress, { attributes: true, attributeFilter: ['value'] });
+    });
+    await page.click('#batch-add');
+    await page.waitForFunction(() => document.querySelector('#batch-running').hidden);
+    const seen = await page.evaluate(() => window.progressSeen.filter((value) => value > 0));
+    assert.ok(seen.length >= 2 && seen[seen.length - 1] === 4096, `progress shown: ${seen}`);
+    assert.equal(await page.textContent('#font-status'), '已取消：字库没有改动。');
+    assert.deepEqual(await fontNumbers(page), ['2']);
     await page.reload();
     assert.deepEqual(await fontNumbers(page), ['2']);
   });

@@ -1,0 +1,266 @@
+// The font list: the characters gathered for font.txt, each with its
+// number, preview and bytes; added one at a time from the grid, edited,
+// moved, removed, kept in the browser and downloaded.
+(function (page) {
+  'use strict';
+
+  const pack = window.DotMatrixPack;
+  const { state, $, showStatus, writeLine, saveState } = page;
+  const SIZE = pack.SIZE;
+  const numberElement = $('number');
+
+  function drawPreview(canvas, g) {
+    const context = canvas.getContext('2d');
+    const cell = canvas.width / SIZE;
+    context.fillStyle = '#1f1f23';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.fillStyle = '#ff4a3d';
+    for (let row = 0; row < SIZE; row++) {
+      for (let col = 0; col < SIZE; col++) {
+        if (g[row][col]) context.fillRect(col * cell, row * cell, cell, cell);
+      }
+    }
+  }
+
+  // The list's buttons carry their action and entry in data attributes and
+  // one listener on the list handles them all, so a list of thousands is
+  // built without thousands of closures.
+  function actionButton(label, title, action, index) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = label;
+    button.title = title;
+    button.setAttribute('aria-label', title);
+    button.dataset.action = action;
+    button.dataset.index = index;
+    return button;
+  }
+
+  function entryItem(entry, index) {
+    const item = document.createElement('li');
+    item.dataset.number = entry.number;
+    item.style.top = `${index * itemPitch}px`;
+    item.setAttribute('aria-posinset', index + 1);
+    item.setAttribute('aria-setsize', state.entries.length);
+    item.classList.toggle('editing', entry.number === editingNumber);
+    const preview = document.createElement('canvas');
+    preview.width = preview.height = SIZE * 5;
+    preview.setAttribute('role', 'img');
+    preview.setAttribute('aria-label', `字序号 ${entry.number} 的点阵`);
+    drawPreview(preview, entry.grid);
+    const title = document.createElement('span');
+    title.className = 'title';
+    const number = document.createElement('span');
+    number.className = 'number';
+    number.textContent = entry.number;
+    title.append(number);
+    if (entry.character !== null) {
+      const character = document.createElement('span');
+      character.className = 'character';
+      character.textContent = String.fromCodePoint(entry.character);
+      const codePoint = document.createElement('span');
+      codePoint.className = 'code-point';
+      codePoint.textContent = pack.codePointLabel(entry.character);
+      title.append(character, codePoint);
+    }
+    const slot = document.createElement('span');
+    slot.className = 'slot';
+    slot.textContent = page.slotText(entry.number);
+    title.append(slot);
+    const bytes = document.createElement('span');
+    bytes.className = 'bytes';
+    writeLine(bytes, pack.formatLine(pack.pack(entry.grid, state.options)));
+    const actions = document.createElement('span');
+    actions.className = 'actions';
+    actions.append(
+      actionButton('编辑', `编辑字序号 ${entry.number}`, 'edit', index),
+      actionButton('上移', `字序号 ${entry.number} 上移`, 'up', index),
+      actionButton('下移', `字序号 ${entry.number} 下移`, 'down', index),
+      actionButton('删除', `删除字序号 ${entry.number}`, 'remove', index),
+    );
+    item.append(preview, title, bytes, actions);
+    return item;
+  }
+
+  let editingNumber = null;
+
+  // The list shows only the entries in and near its view, each placed at its
+  // index times the height of one, so a list of thousands costs no more to
+  // show or scroll than a short one. Every entry has the same lines, so one
+  // measured entry gives the height of all at the page's width.
+  const LIST_GAP = 6;
+  const LIST_OVERSCAN = 6;
+  let itemPitch = 0;
+
+  function measurePitch(list) {
+    const probe = entryItem(state.entries[0], 0);
+    list.replaceChildren(probe);
+    itemPitch = probe.offsetHeight + LIST_GAP;
+  }
+
+  function showEntries() {
+    const view = $('font-list-view');
+    const list = $('font-list');
+    $('font-empty').hidden = state.entries.length > 0;
+    view.hidden = state.entries.length === 0;
+    if (state.entries.length === 0) {
+      list.replaceChildren();
+      return;
+    }
+    if (itemPitch <= LIST_GAP) measurePitch(list);
+    // Hidden (itemPitch still unknown), the page shows one screenful.
+    const pitch = itemPitch > LIST_GAP ? itemPitch : 100;
+    const first = Math.max(0, Math.floor(view.scrollTop / pitch) - LIST_OVERSCAN);
+    const visible = Math.ceil((view.clientHeight || window.innerHeight) / pitch);
+    const last = Math.min(state.entries.length, first + visible + 2 * LIST_OVERSCAN);
+    list.style.height = `${state.entries.length * pitch - LIST_GAP}px`;
+    const items = [];
+    for (let index = first; index < last; index++) items.push(entryItem(state.entries[index], index));
+    list.replaceChildren(...items);
+  }
+
+  function wireListView() {
+    const redraw = page.onNextFrame(showEntries);
+    $('font-list-view').addEventListener('scroll', redraw);
+    window.addEventListener('resize', () => {
+      itemPitch = 0;
+      redraw();
+    });
+  }
+
+  // Scrolls the list so that the entry at index is in view.
+  function revealEntry(index) {
+    const view = $('font-list-view');
+    const top = index * itemPitch;
+    if (top < view.scrollTop) view.scrollTop = top;
+    else if (top + itemPitch > view.scrollTop + view.clientHeight)
+      view.scrollTop = top + itemPitch - view.clientHeight;
+    showEntries();
+  }
+
+  // Puts the new entries in: one whose number is already listed takes that
+  // entry's place, the others go to the end in their order.
+  function mergeEntries(added) {
+    const positions = new Map(state.entries.map((entry, i) => [entry.number, i]));
+    for (const entry of added) {
+      const at = positions.get(entry.number);
+      if (at === undefined) {
+        positions.set(entry.number, state.entries.length);
+        state.entries.push(entry);
+      } else {
+        state.entries[at] = entry;
+      }
+    }
+    editingNumber = null;
+    saveState();
+    showEntries();
+  }
+
+  // Under 字序号, where the character of that number goes in the display.
+  function showNumberSlot() {
+    const number = pack.parseCharacterNumber(numberElement.value);
+    $('number-slot').textContent = number === null ? '' : page.slotText(number);
+  }
+
+  function setNumber(number) {
+    numberElement.value = String(number);
+    showNumberSlot();
+  }
+
+  function addEntry() {
+    const number = pack.parseCharacterNumber(numberElement.value);
+    if (number === null) {
+      showStatus('font-status', '字序号须为 1 到 5119 之间的整数。', 'error');
+      numberElement.focus();
+      return;
+    }
+    const replacing = state.entries.some((entry) => entry.number === number);
+    mergeEntries([{ number, grid: pack.copyGrid(page.grid.current()), character: page.grid.character() }]);
+    showStatus('font-status', `${replacing ? '已更新' : '已加入'}字序号 ${number}。`, 'ok');
+    if (number < pack.MAX_CHARACTER_NUMBER) setNumber(number + 1);
+  }
+  function editEntry(index) {
+    const entry = state.entries[index];
+    editingNumber = entry.number;
+    setNumber(entry.number);
+    page.grid.put(pack.copyGrid(entry.grid), entry.character);
+    showEntries();
+    showStatus('font-status', `正在编辑字序号 ${entry.number}：改好点阵后点“加入字库”保存。`);
+    page.grid.focus();
+  }
+
+  function moveEntry(index, step) {
+    const target = index + step;
+    if (target < 0 || target >= state.entries.length) return;
+    [state.entries[index], state.entries[target]] = [state.entries[target], state.entries[index]];
+    saveState();
+    revealEntry(target);
+    const buttons = $('font-list').querySelectorAll(`li[aria-posinset="${target + 1}"] button`);
+    buttons[step < 0 ? 1 : 2].focus();
+  }
+
+  function removeEntry(index) {
+    const [removed] = state.entries.splice(index, 1);
+    if (removed.number === editingNumber) editingNumber = null;
+    saveState();
+    showEntries();
+    showStatus('font-status', `已删除字序号 ${removed.number}。`, 'ok');
+  }
+
+  function clearEntries() {
+    if (state.entries.length === 0) return;
+    if (!window.confirm(`清空字库中的 ${state.entries.length} 个字符？`)) return;
+    state.entries = [];
+    editingNumber = null;
+    saveState();
+    showEntries();
+    showStatus('font-status', '字库已清空。', 'ok');
+  }
+
+  function downloadFont() {
+    if (state.entries.length === 0) {
+      showStatus('font-status', '字库为空，没有可下载的内容。', 'error');
+      return;
+    }
+    const text = pack.formatFontFile(state.entries, state.options);
+    const url = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = 'font.txt';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+    const commands = '运行 quorvane < font.txt 转换，或 quorvane --hex display.hex < font.txt 写入 hex 文件';
+    showStatus('font-status', `已下载 ${state.entries.length} 个字符：${commands}。`, 'ok');
+  }
+
+  function wireFontList() {
+    $('add').addEventListener('click', addEntry);
+    const actions = {
+      edit: editEntry,
+      up: (i) => moveEntry(i, -1),
+      down: (i) => moveEntry(i, 1),
+      remove: removeEntry,
+    };
+    $('font-list').addEventListener('click', (event) => {
+      const button = event.target.closest('button[data-action]');
+      if (button) actions[button.dataset.action](Number(button.dataset.index));
+    });
+    numberElement.addEventListener('input', showNumberSlot);
+    numberElement.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') addEntry();
+    });
+    $('download').addEventListener('click', downloadFont);
+    $('clear-list').addEventListener('click', clearEntries);
+  }
+
+  function wire() {
+    wireFontList();
+    wireListView();
+    showEntries();
+    showNumberSlot();
+  }
+
+  page.fontList = { wire, show: showEntries, merge: mergeEntries, setNumber };
+})(window.DotMatrixPage);

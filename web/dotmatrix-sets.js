@@ -1,0 +1,153 @@
+// 整套加入: a whole set of characters, typed as ranges, named sets or text,
+// made into glyphs in the font in use a slice at a time (the page free to
+// paint its progress and take a cancel between slices), then put into the
+// font list in one step.
+(function (page) {
+  'use strict';
+
+  const pack = window.DotMatrixPack;
+  const charsets = window.DotMatrixCharsets;
+  const { $, showStatus } = page;
+
+  function missingText(missing) {
+    const shown = missing.slice(0, 8).map(pack.codePointLabel).join('、');
+    return `字体里没有 ${missing.length} 个字符（${shown}${missing.length > 8 ? ' 等' : ''}），已跳过。`;
+  }
+
+  // Every skipped character, under the status's short form, in text that
+  // can be selected, copied, and pasted back into the field as a set.
+  function showSkipped(missing) {
+    $('skipped').hidden = missing.length === 0;
+    $('skipped').open = false;
+    $('skipped-count').textContent = `跳过的 ${missing.length} 个字符`;
+    $('skipped-list').textContent = charsets.rangesText(missing);
+    showStatus('skipped-copy-status', '');
+  }
+
+  async function copySkipped() {
+    const list = $('skipped-list');
+    let copied = false;
+    try {
+      await navigator.clipboard.writeText(list.textContent);
+      copied = true;
+    } catch (error) {
+      const range = document.createRange();
+      range.selectNodeContents(list);
+      const selection = window.getSelection();
+      selection.removeAllRanges();
+      selection.addRange(range);
+      try {
+        copied = document.execCommand('copy');
+      } catch (fallbackError) {
+        copied = false;
+      }
+    }
+    if (copied) showStatus('skipped-copy-status', '已复制。', 'ok');
+    else showStatus('skipped-copy-status', '浏览器不允许复制：请选中上面的列表，按 Ctrl+C。', 'error');
+  }
+
+  // The set's glyphs are made in slices of about this many milliseconds,
+  // the page free to paint the progress and take a click between them.
+  const SLICE_MS = 12;
+  let batch = null; // { cancelled } while a set is being added
+
+  // Lets the browser handle what is waiting (a click, a frame) and returns.
+  const turnChannel = new MessageChannel();
+  const turnWaiting = [];
+  turnChannel.port1.onmessage = () => turnWaiting.shift()();
+  function nextTurn() {
+    return new Promise((resolve) => {
+      turnWaiting.push(resolve);
+      turnChannel.port2.postMessage(null);
+    });
+  }
+
+  function showBatchProgress(done, count) {
+    $('batch-running').hidden = done === null;
+    $('batch-add').disabled = done !== null;
+    if (done === null) return;
+    $('batch-progress').max = count;
+    $('batch-progress').value = done;
+    $('batch-count').textContent = `${done} / ${count}`;
+  }
+
+  // Makes the glyphs of the set, a slice at a time; null when cancelled.
+  async function makeGlyphs(set, first, run) {
+    const glyphOf = page.fontSource.glyphSource();
+    const added = [];
+    const missing = [];
+    let i = 0;
+    while (i < set.count) {
+      const sliceEnd = performance.now() + SLICE_MS;
+      do {
+        const glyph = glyphOf(set.at(i));
+        if (glyph) added.push({ number: first + i, grid: glyph, character: set.at(i) });
+        else missing.push(set.at(i));
+        i++;
+      } while (i < set.count && performance.now() < sliceEnd);
+      showBatchProgress(i, set.count);
+      await nextTurn();
+      if (run.cancelled) return null;
+    }
+    return { added, missing };
+  }
+
+  function cancelCharacterSet() {
+    if (batch) batch.cancelled = true;
+  }
+
+  // Every number is checked before any glyph is made, and nothing goes into
+  // the list before the last glyph is made, so a refused or cancelled set
+  // leaves the list as it was.
+  async function addCharacterSet() {
+    if (batch) return;
+    showSkipped([]);
+    const set = charsets.parseCharacterSet($('batch-chars').value);
+    const first = pack.parseCharacterNumber($('batch-first').value);
+    const refusal =
+      set.error ||
+      (first === null ? '起始字序号须为 1 到 5119 之间的整数。' : pack.batchNumbersError(first, set.count));
+    if (refusal) {
+      showStatus('font-status', refusal, 'error');
+      return;
+    }
+    const run = { cancelled: false };
+    batch = run;
+    showBatchProgress(0, set.count);
+    showStatus('font-status', `正在加入 ${set.count} 个字符……`);
+    let made;
+    try {
+      made = await makeGlyphs(set, first, run);
+    } finally {
+      batch = null;
+      showBatchProgress(null);
+    }
+    if (!made) {
+      showStatus('font-status', '已取消：字库没有改动。');
+      return;
+    }
+    const { added, missing } = made;
+    showSkipped(missing);
+    if (added.length === 0) {
+      showStatus('font-status', `没有加入任何字符：${missingText(missing)}`, 'error');
+      return;
+    }
+    page.fontList.merge(added);
+    const range = `字序号 ${first} 到 ${first + set.count - 1}`;
+    const skipped = missing.length ? missingText(missing) : '';
+    showStatus(
+      'font-status',
+      `已加入 ${added.length} 个字符，${range}。${skipped}`,
+      missing.length ? '' : 'ok',
+    );
+  }
+
+
+  function wire() {
+    $('batch-add').addEventListener('click', addCharacterSet);
+    $('batch-cancel').addEventListener('click', cancelCharacterSet);
+    $('skipped-copy').addEventListener('click', copySkipped);
+  }
+
+  page.sets = { wire };
+})(window.DotMatrixPage);

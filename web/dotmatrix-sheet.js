@@ -1,0 +1,185 @@
+// The display's hex file, opened as a sheet of the characters its slots
+// hold, drawn under the 取模方式; a tile puts its character on the grid,
+// and the whole sheet can go into the font list.
+(function (page) {
+  'use strict';
+
+  const pack = window.DotMatrixPack;
+  const hexFile = window.DotMatrixHex;
+  const { state, $, showStatus, keepChosenFile } = page;
+  const SIZE = pack.SIZE;
+
+  // Once a file is open: what was found in it, its file, and the characters
+  // the sheet shows ({ number, bytes }, erased slots left out unless asked for).
+  let sheet = null; // { found, file, characters }
+
+  // Like the list, the sheet shows only the tiles in and near its view,
+  // each at a place worked out from its index; tiles have a fixed size.
+  // A tile still in view after a scroll is kept as it is: only the tiles
+  // that come into view are drawn.
+  const TILE_WIDTH = 56;
+  const TILE_HEIGHT = 68;
+  const TILE_GAP = 6;
+  const SHEET_OVERSCAN_ROWS = 1;
+  let shownTiles = new Map(); // index -> tile, laid out in shownColumns
+  let shownColumns = 0;
+
+  function sheetTile(character, index, columns) {
+    const tile = document.createElement('button');
+    tile.type = 'button';
+    tile.dataset.number = character.number;
+    tile.dataset.index = index;
+    tile.style.left = `${(index % columns) * (TILE_WIDTH + TILE_GAP)}px`;
+    tile.style.top = `${Math.floor(index / columns) * (TILE_HEIGHT + TILE_GAP)}px`;
+    tile.title = `字序号 ${character.number}，${page.slotText(character.number)}：放到点阵上`;
+    tile.setAttribute('aria-label', tile.title);
+    const dots = document.createElement('span');
+    dots.className = 'dots';
+    const number = document.createElement('span');
+    number.textContent = character.number;
+    tile.append(dots, number);
+    return tile;
+  }
+
+  // The glyphs of all the tiles shown are drawn into one canvas laid over
+  // them, each where its tile leaves room for it: a canvas per tile costs
+  // the browser far more to make and paint than the glyphs themselves.
+  const DOTS_LEFT = (TILE_WIDTH - SIZE * 5) / 2;
+  const DOTS_TOP = 4;
+  const DOT = 5;
+  // RGBA as one little-endian word, as a Uint32Array over the pixels reads it.
+  const DOT_LIT = 0xff3d4aff;
+  const DOT_DARK = 0xff231f1f;
+
+  function drawSheetDots(characters, first, end, columns) {
+    const canvas = $('hex-dots');
+    const pitch = TILE_HEIGHT + TILE_GAP;
+    const firstRow = Math.floor(first / columns);
+    const width = columns * (TILE_WIDTH + TILE_GAP);
+    const height = Math.max(1, Math.ceil((end - first) / columns) * pitch);
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    canvas.style.top = `${firstRow * pitch}px`;
+    const image = new ImageData(width, height);
+    const pixels = new Uint32Array(image.data.buffer);
+    for (let index = first; index < end; index++) {
+      const g = pack.unpack(characters[index].bytes, state.options);
+      const x0 = (index % columns) * (TILE_WIDTH + TILE_GAP) + DOTS_LEFT;
+      const y0 = (Math.floor(index / columns) - firstRow) * pitch + DOTS_TOP;
+      for (let y = 0; y < SIZE * DOT; y++) {
+        const row = g[Math.floor(y / DOT)];
+        const start = (y0 + y) * width + x0;
+        for (let x = 0; x < SIZE * DOT; x++) pixels[start + x] = row[Math.floor(x / DOT)] ? DOT_LIT : DOT_DARK;
+      }
+    }
+    canvas.getContext('2d').putImageData(image, 0, 0);
+  }
+
+  function showSheet() {
+    const view = $('hex-sheet-view');
+    const board = $('hex-sheet');
+    const characters = sheet ? sheet.characters : [];
+    view.hidden = characters.length === 0;
+    $('hex-add-all').disabled = characters.length === 0;
+    if (characters.length === 0) {
+      board.replaceChildren($('hex-dots'));
+      return;
+    }
+    const columns = Math.max(1, Math.floor((view.clientWidth + TILE_GAP) / (TILE_WIDTH + TILE_GAP)));
+    const pitch = TILE_HEIGHT + TILE_GAP;
+    const rows = Math.ceil(characters.length / columns);
+    board.style.height = `${rows * pitch - TILE_GAP}px`;
+    const firstRow = Math.max(0, Math.floor(view.scrollTop / pitch) - SHEET_OVERSCAN_ROWS);
+    const visibleRows = Math.ceil((view.clientHeight || window.innerHeight) / pitch);
+    const end = Math.min(characters.length, (firstRow + visibleRows + 2 * SHEET_OVERSCAN_ROWS) * columns);
+    const reusable = columns === shownColumns ? shownTiles : new Map();
+    const tiles = new Map();
+    for (let index = firstRow * columns; index < end; index++) {
+      tiles.set(index, reusable.get(index) || sheetTile(characters[index], index, columns));
+    }
+    board.replaceChildren($('hex-dots'), ...tiles.values());
+    drawSheetDots(characters, firstRow * columns, end, columns);
+    shownTiles = tiles;
+    shownColumns = columns;
+  }
+
+  // Erased memory reads 0xFF: a slot all of whose eight bytes are 0xFF
+  // holds no character, however the file came to hold it.
+  const isErased = ({ bytes }) => bytes.every((b) => b === 0xff);
+
+  function shownCharacters(found) {
+    return $('hex-show-erased').checked ? found.characters : found.characters.filter((c) => !isErased(c));
+  }
+
+  function sheetSummary({ characters, incomplete, outside }, name) {
+    let text = `${name}：找到 ${characters.length} 个字符（字序号 1 到 5119 中字位上有数据的）。`;
+    const erased = characters.filter(isErased).length;
+    if (erased) {
+      text += `其中 ${erased} 个字位是空的（全部为 0xFF）`;
+      text += $('hex-show-erased').checked ? '。' : '，不显示，也不加入字库。';
+    }
+    if (incomplete) text += `其中 ${incomplete} 个字符的 8 个字节不全，缺的字节按 0xFF 显示。`;
+    if (outside) text += `字位以外的 ${outside} 个字节不显示。`;
+    return text;
+  }
+
+  // Shows the sheet's characters from its first, with their summary.
+  function showFound() {
+    sheet.characters = shownCharacters(sheet.found);
+    shownTiles = new Map();
+    $('hex-summary').textContent = sheetSummary(sheet.found, sheet.file.name);
+    $('hex-sheet-view').scrollTop = 0;
+    showSheet();
+  }
+
+  // A file that is refused changes nothing: the sheet, its summary and the
+  // file input still show the file opened before.
+  async function openHexFile() {
+    const input = $('hex-file');
+    const file = input.files[0];
+    if (!file) return;
+    const text = new TextDecoder('latin1').decode(await file.arrayBuffer());
+    const result = hexFile.readHexFile(text, file.name);
+    if (result.error) {
+      const kept = sheet ? `仍显示 ${sheet.file.name}。` : '页面没有改动。';
+      showStatus('hex-status', `${result.error.message}${kept}`, 'error');
+      keepChosenFile(input, sheet && sheet.file);
+      return;
+    }
+    sheet = { found: hexFile.characterSheet(result.memory), file, characters: [] };
+    showStatus('hex-status', '');
+    showFound();
+  }
+
+  function showSheetCharacter(index) {
+    const character = sheet.characters[index];
+    page.fontList.setNumber(character.number);
+    page.grid.put(pack.unpack(character.bytes, state.options), null);
+    showStatus('hex-status', `字序号 ${character.number} 已放到点阵上。`, 'ok');
+  }
+
+  function addSheetToFont() {
+    if (!sheet || sheet.characters.length === 0) return;
+    page.fontList.merge(
+      sheet.characters.map(({ number, bytes }) => ({ number, grid: pack.unpack(bytes, state.options), character: null })),
+    );
+    showStatus('hex-status', `已把 ${sheet.characters.length} 个字符加入字库。`, 'ok');
+  }
+
+  function wire() {
+    $('hex-file').addEventListener('change', openHexFile);
+    $('hex-add-all').addEventListener('click', addSheetToFont);
+    $('hex-show-erased').addEventListener('change', () => {
+      if (sheet) showFound();
+    });
+    $('hex-sheet').addEventListener('click', (event) => {
+      const tile = event.target.closest('button[data-index]');
+      if (tile) showSheetCharacter(Number(tile.dataset.index));
+    });
+    const redraw = page.onNextFrame(showSheet);
+    $('hex-sheet-view').addEventListener('scroll', redraw);
+    window.addEventListener('resize', redraw);
+  }
+
+  page.sheet = { wire, show: showSheet };
+})(window.DotMatrixPage);

@@ -1,0 +1,136 @@
+// What the page's scripts share: the options and the font list, kept in the
+// browser's local storage across visits, and the small helpers every part
+// of the page writes its texts with. Loaded first; each script after it
+// adds its part to window.DotMatrixPage.
+(function () {
+  'use strict';
+
+  const pack = window.DotMatrixPack;
+  const hexFile = window.DotMatrixHex;
+  const SIZE = pack.SIZE;
+  const STORAGE_KEY = 'quorvane-dotmatrix';
+
+  const state = {
+    options: { ...pack.DEFAULT_OPTIONS },
+    entries: [], // { number, grid, character }, in file order
+  };
+
+  const $ = (id) => document.getElementById(id);
+
+  function showStatus(id, text, kind) {
+    const element = $(id);
+    element.textContent = text;
+    element.className = 'status' + (kind ? ' ' + kind : '');
+  }
+
+  // Narrow screens wrap the line after a comma, never inside a byte; the
+  // break hints carry no text, so the element's text stays the exact line.
+  function writeLine(element, text) {
+    const parts = text.split(',');
+    element.replaceChildren(
+      ...parts.flatMap((part, i) =>
+        i < parts.length - 1 ? [part + ',', document.createElement('wbr')] : [part],
+      ),
+    );
+  }
+
+  // Where the tool writes a character number's eight bytes in the display's
+  // memory, as the README gives the rule.
+  function slotText(number) {
+    const address = hexFile.characterAddress(number);
+    const hex = address.toString(16).toUpperCase().padStart(4, '0');
+    return `字位 ${address / SIZE + 1}，地址 0x${hex}`;
+  }
+
+  // ---- storage: the font list and the options outlive the page ----
+
+  function gridToRows(g) {
+    return pack.pack(g, pack.DEFAULT_OPTIONS);
+  }
+
+  function rowsToGrid(rows) {
+    return pack.unpack(rows, pack.DEFAULT_OPTIONS);
+  }
+
+  function isByteList(value) {
+    return (
+      Array.isArray(value) &&
+      value.length === SIZE &&
+      value.every((b) => Number.isInteger(b) && b >= 0 && b <= 0xff)
+    );
+  }
+
+  function savedCharacter(value) {
+    return Number.isInteger(value) && value >= 0 && value <= 0x10ffff ? value : null;
+  }
+
+  function loadState() {
+    let saved;
+    try {
+      saved = JSON.parse(localStorage.getItem(STORAGE_KEY) || 'null');
+    } catch (error) {
+      saved = null;
+    }
+    if (!saved || typeof saved !== 'object') return;
+    state.options = pack.normalizeOptions(saved.options);
+    const seen = new Set();
+    for (const entry of Array.isArray(saved.entries) ? saved.entries : []) {
+      const number = entry && pack.parseCharacterNumber(String(entry.number));
+      if (number === null || seen.has(number) || !isByteList(entry.rows)) continue;
+      seen.add(number);
+      state.entries.push({ number, grid: rowsToGrid(entry.rows), character: savedCharacter(entry.character) });
+    }
+  }
+
+  function saveState() {
+    const saved = {
+      options: state.options,
+      entries: state.entries.map((entry) => ({
+        number: entry.number,
+        rows: gridToRows(entry.grid),
+        ...(entry.character === null ? {} : { character: entry.character }),
+      })),
+    };
+    try {
+      localStorage.setItem(STORAGE_KEY, JSON.stringify(saved));
+    } catch (error) {
+      showStatus('font-status', '无法保存到浏览器本地存储；请及时下载字库。', 'error');
+    }
+  }
+
+  // A file input keeps showing the file in use after another was refused.
+  function keepChosenFile(input, file) {
+    if (!file) {
+      input.value = '';
+      return;
+    }
+    const transfer = new DataTransfer();
+    transfer.items.add(file);
+    input.files = transfer.files;
+  }
+
+  // Calls fn at the next frame, once however often it is asked for before.
+  function onNextFrame(fn) {
+    let pending = false;
+    return () => {
+      if (pending) return;
+      pending = true;
+      requestAnimationFrame(() => {
+        pending = false;
+        fn();
+      });
+    };
+  }
+
+  window.DotMatrixPage = {
+    state,
+    $,
+    showStatus,
+    writeLine,
+    slotText,
+    loadState,
+    saveState,
+    keepChosenFile,
+    onNextFrame,
+  };
+})();
