@@ -148,7 +148,7 @@ bool addPart(std::string_view part, Collector& collector) {
     }
     return true;
   }
-  const std::optional<std::vector<char32_t>> text = decodeUtf8(part);
+  const std::optional<std::vector<char32_t>> text = decodeUtf8(trimmed(part));
   if (!text) {
     return false;
   }
