@@ -151,6 +151,38 @@ for (const [set, firstRow, lastRow, first] of GB2312_SETS) {
   });
 }
 
+// Sets written as a user writes them, the same on both sides: the same
+// characters at the same numbers, or refused by both. Under the default
+// 取模方式 from Lat15-VGA8, which has every ASCII character and no hanzi.
+const SET_SYNTAX = [
+  // Spaces after the commas, a named set the font lacks, a repeat.
+  ['U+0041-U+0043, xyz, gb2312-2, A'],
+  ['Hello, World\t,\tU+0021'],
+  ['U+0045-U+0041'],
+  ['A,,B', 'the command refuses an empty part; the page leaves it out'],
+  ['gb2312-9, A', 'the page refuses an unknown set name; the command reads it as text'],
+  ['U+0041-U+0043 x', 'the page reads it as text; the command refuses it as a range'],
+];
+
+// The page's font.txt for the set, or null when the page refuses it.
+async function pageSetOutcome(page, set) {
+  await page.fill('#batch-chars', set);
+  await page.fill('#batch-first', '1');
+  await clickBatchAdd(page);
+  return /^已加入/.test(await page.textContent('#font-status')) ? downloadFont(page) : null;
+}
+
+for (const [set, todo] of SET_SYNTAX) {
+  test(`the set ${JSON.stringify(set)} gives the same numbers on the page and on the command line`, { ...TIMEOUT, todo }, async () => {
+    const run = runTool(['glyphs', VGA8, '--chars', set, '--skip-missing']);
+    assert.ok([0, 2].includes(run.status), run.stderr.toString('latin1'));
+    await withPage(async (page) => {
+      await openFont(page, VGA8);
+      assert.equal(await pageSetOutcome(page, set), run.status === 0 ? run.stdout : null);
+    });
+  });
+}
+
 // A display file as the tool leaves it: srec_cat's file with data outside
 // the character slots (and above 64 KiB) and a slot holding 3 of its 8
 // bytes, into which the command has written 'A' to 'Z' from number 10, so
