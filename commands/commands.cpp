@@ -1,5 +1,6 @@
 #include "commands/commands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "commands/glyphs_command.h"
@@ -16,12 +17,10 @@ constexpr std::array<Command, 2> kCommands = {{
 }  // namespace
 
 const Command* findCommand(std::string_view name) {
-  for (const Command& command : kCommands) {
-    if (command.name == name) {
-      return &command;
-    }
-  }
-  return nullptr;
+  const auto found = std::find_if(
+      kCommands.begin(), kCommands.end(),
+      [name](const Command& command) { return command.name == name; });
+  return found == kCommands.end() ? nullptr : &*found;
 }
 
 int runCommandLine(const std::vector<std::string_view>& arguments,

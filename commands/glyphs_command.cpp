@@ -1,5 +1,7 @@
 #include "commands/glyphs_command.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
@@ -51,12 +53,14 @@ std::vector<char32_t> charactersOfFile(Console& console, Platform& platform,
   if (!decoded) {
     refuseFile(console, texts::kFileCannotReadPrefix, path, texts::kNotUtf8);
   }
-  std::vector<char32_t> characters;
-  for (const char32_t c : *decoded) {
-    if (c != U'\n' && c != U'\r' && !(c == 0xFEFF && characters.empty())) {
-      characters.push_back(c);
-    }
+  // A byte order mark may open the file; it is no character of the set.
+  auto first = decoded->begin();
+  if (first != decoded->end() && *first == 0xFEFF) {
+    ++first;
   }
+  std::vector<char32_t> characters;
+  std::copy_if(first, decoded->end(), std::back_inserter(characters),
+               [](char32_t c) { return c != U'\n' && c != U'\r'; });
   return characters;
 }
 
@@ -71,7 +75,8 @@ std::vector<char32_t> charactersOfSet(Console& console, Platform& platform,
     tryToSay(console, text);
     throw Refused{};
   }
-  return std::move(std::get<std::vector<char32_t>>(parsed));
+  auto& characters = std::get<std::vector<char32_t>>(parsed);
+  return std::vector<char32_t>(std::move(characters));
 }
 
 // The characters of --chars, then those of --chars-from, each at its first
