@@ -19,6 +19,7 @@ const {
   fontNumbers,
   downloadFont,
   toolRecords,
+  openFont,
 } = require('./page-helpers.js');
 const { ROW_MSB, COL_MSB, lit0 } = require('./glyphs.js');
 const {
@@ -53,14 +54,6 @@ function scratchFile(name, contents) {
   const file = path.join(scratch, name);
   fs.writeFileSync(file, contents);
   return file;
-}
-
-async function openFont(page, file) {
-  await page.setInputFiles('#font-file', file);
-  await page.waitForFunction(() => document.querySelector('#font-file-status').textContent !== '');
-  const status = await page.textContent('#font-file-status');
-  await page.evaluate(() => (document.querySelector('#font-file-status').textContent = ''));
-  return status;
 }
 
 async function typeCharacter(page, character) {

@@ -60,4 +60,25 @@ const KNOWN = [
 
 const describeOptions = (o) => `${o.scan}/${o.bitOrder}/${o.polarity}`;
 
-module.exports = { picture, GLYPHS, KNOWN, ROW_MSB, ROW_LSB, COL_MSB, COL_LSB, lit0, describeOptions };
+// Every 取模方式: the page's radio values, which the tool takes as they are.
+const ALL_OPTIONS = ['row', 'column'].flatMap((scan) =>
+  ['msb-first', 'lsb-first'].flatMap((bitOrder) =>
+    ['lit-one', 'lit-zero'].map((polarity) => ({ scan, bitOrder, polarity })),
+  ),
+);
+
+const toolOptions = (o) => ['--scan', o.scan, '--bit-order', o.bitOrder, '--polarity', o.polarity];
+
+module.exports = {
+  picture,
+  GLYPHS,
+  KNOWN,
+  ROW_MSB,
+  ROW_LSB,
+  COL_MSB,
+  COL_LSB,
+  lit0,
+  describeOptions,
+  ALL_OPTIONS,
+  toolOptions,
+};

@@ -19,9 +19,10 @@ const {
   fontNumbers,
   sheetTiles,
   downloadFont,
+  openHex,
 } = require('./page-helpers.js');
 const { scratchDirectory, removeScratchDirectories } = require('./fonts.js');
-const { describeOptions } = require('./glyphs.js');
+const { describeOptions, ALL_OPTIONS } = require('./glyphs.js');
 
 const TIMEOUT = { timeout: 120_000 };
 test.after(closeBrowser);
@@ -38,12 +39,6 @@ const CHARACTERS = [
   [5119, '0x3C,0x42,0x81,0x81,0xFF,0x81,0x81,0x00'],
 ];
 const FONT = CHARACTERS.map(([number, bytes]) => `${number}\n${bytes}\n`).join('');
-
-const ALL_OPTIONS = ['row', 'column'].flatMap((scan) =>
-  ['msb-first', 'lsb-first'].flatMap((bitOrder) =>
-    ['lit-one', 'lit-zero'].map((polarity) => ({ scan, bitOrder, polarity })),
-  ),
-);
 
 // The picture a byte line stands for, straight from the meaning of each
 // option: byte k is row k (逐行) or column k (逐列), its first pixel bit 7
@@ -71,13 +66,6 @@ function displayFile(directory) {
     '-o', file, '-intel', '-output_block_size=16',
   ]);
   return file;
-}
-
-async function openHex(page, file) {
-  await page.evaluate(() => (document.querySelector('#hex-status').textContent = '…'));
-  await page.setInputFiles('#hex-file', file);
-  await page.waitForFunction(() => document.querySelector('#hex-status').textContent !== '…');
-  return page.textContent('#hex-status');
 }
 
 const ROUND_TRIP = 'a display file patched by the tool opens as a sheet of exactly its glyphs, and goes back into the list';

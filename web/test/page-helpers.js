@@ -4,7 +4,7 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const { openPage } = require('./browser.js');
 
 const TOOL = process.env.QUORVANE_BIN || path.join(__dirname, '..', '..', 'build', 'quorvane');
@@ -125,6 +125,24 @@ const sheetTiles = (page) =>
     return [...tiles.keys()].sort((a, b) => a - b).map((index) => tiles.get(index));
   });
 
+// Opens a font file from the disk and returns what the page says of it.
+async function openFont(page, file) {
+  await page.setInputFiles('#font-file', file);
+  await page.waitForFunction(() => document.querySelector('#font-file-status').textContent !== '');
+  const status = await page.textContent('#font-file-status');
+  await page.evaluate(() => (document.querySelector('#font-file-status').textContent = ''));
+  return status;
+}
+
+// Opens a display's hex file as the sheet and returns the status under it
+// (empty once the file is taken).
+async function openHex(page, file) {
+  await page.evaluate(() => (document.querySelector('#hex-status').textContent = '…'));
+  await page.setInputFiles('#hex-file', file);
+  await page.waitForFunction(() => document.querySelector('#hex-status').textContent !== '…');
+  return page.textContent('#hex-status');
+}
+
 async function downloadFont(page) {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
   assert.equal(download.suggestedFilename(), 'font.txt');
@@ -140,6 +158,16 @@ function toolRecords(font) {
     .toString('latin1')
     .split('\n')
     .filter((l) => l.startsWith(':'));
+}
+
+// The built tool run with these arguments, its texts as GBK bytes whatever
+// the machine's locale: its status, standard output as text (the batch
+// lines are ASCII) and standard error as raw bytes.
+function runTool(args) {
+  assert.ok(fs.existsSync(TOOL), `the tool is not built at ${TOOL}`);
+  const run = spawnSync(TOOL, args, { env: { ...process.env, LC_ALL: 'C' }, maxBuffer: 1 << 24 });
+  if (run.error) throw run.error;
+  return { status: run.status, stdout: run.stdout.toString('latin1'), stderr: run.stderr };
 }
 
 // The entries the list shows stand one below the other, none over another.
@@ -173,4 +201,7 @@ module.exports = {
   sheetTiles,
   downloadFont,
   toolRecords,
+  runTool,
+  openFont,
+  openHex,
 };
