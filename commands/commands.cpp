@@ -1,7 +1,7 @@
 #include "commands/commands.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "commands/glyphs_command.h"
 #include "commands/show_command.h"
@@ -9,18 +9,18 @@
 namespace quorvane {
 namespace {
 
-constexpr std::array<Command, 2> kCommands = {{
+constexpr Command kCommands[] = {
     {"glyphs", runGlyphsCommand},
     {"show", runShowCommand},
-}};
+};
 
 }  // namespace
 
 const Command* findCommand(std::string_view name) {
-  const auto found = std::find_if(
-      kCommands.begin(), kCommands.end(),
+  const Command* const found = std::find_if(
+      std::begin(kCommands), std::end(kCommands),
       [name](const Command& command) { return command.name == name; });
-  return found == kCommands.end() ? nullptr : &*found;
+  return found == std::end(kCommands) ? nullptr : found;
 }
 
 int runCommandLine(const std::vector<std::string_view>& arguments,
