@@ -280,6 +280,32 @@ test('a pixel font at its own size lands pixel for pixel on its box', TIMEOUT, a
   });
 });
 
+test('a glyph symmetric in its font stays symmetric when fitted down onto the grid, at every threshold', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    // At 12 the pixel font's 7-dot glyphs are larger than the grid and are
+    // scaled down: any shift of the scaled picture shows as one side of the
+    // glyph lit where its mirror image is not.
+    await page.selectOption('#font-family', { label: '美咲ゴシック（8 点像素字体）' });
+    await page.fill('#font-size', '12');
+    for (const character of ['◇', '＋', '□']) {
+      const ink = pixelFontPicture(MISAKI_GOTHIC, character).slice(0, 7).map((row) => row.slice(0, 7));
+      assert.deepEqual(ink, [...ink].reverse(), `${character} is symmetric in the font`);
+      assert.deepEqual(ink.map((row) => [...row].reverse().join('')), ink, `${character} is symmetric in the font`);
+      for (const threshold of [10, 30, 50, 70, 90]) {
+        await page.fill('#threshold', String(threshold));
+        await page.fill('#char', character);
+        const lit = await page.$$eval('#grid .grid-row', (rows) =>
+          rows.map((row) => Array.from(row.children, (c) => (c.classList.contains('lit') ? '#' : '.')).join('')),
+        );
+        const where = `${character} at threshold ${threshold}: ${lit.join('|')}`;
+        if (threshold === 10) assert.ok(lit.some((row) => row.includes('#')), where);
+        assert.deepEqual(lit, [...lit].reverse(), where);
+        assert.deepEqual(lit.map((row) => [...row].reverse().join('')), lit, where);
+      }
+    }
+  });
+});
+
 test('an outline font larger than the grid is fitted with no part cut off', TIMEOUT, async () => {
   await withPage(async (page) => {
     await page.selectOption('#font-family', { label: '等宽' });

@@ -261,6 +261,38 @@ test('a second hex file opened after a first shows its own tiles, not the first 
   });
 });
 
+test('a hex file opened while another is scrolled down shows its own first tiles, whole, at the top', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  // Two files of 1024 slots each, far more than the sheet's view holds.
+  const files = ['0x5A', '0x3C'].map((fill, i) => {
+    const file = path.join(scratch, `long-${i}.hex`);
+    execFileSync('srec_cat', ['-generate', '0', '0x2000', '-constant', fill, '-o', file, '-intel']);
+    return file;
+  });
+  // Where the sheet's first tile stands in its view, as a person sees it.
+  const firstTile = (page) =>
+    page.evaluate(() => {
+      const view = document.getElementById('hex-sheet-view').getBoundingClientRect();
+      const tile = document.querySelector('#hex-sheet [data-index="0"]');
+      if (!tile) return null;
+      const box = tile.getBoundingClientRect();
+      return { number: tile.dataset.number, top: box.top - view.top, bottom: view.bottom - box.bottom };
+    });
+  await withPage(async (page) => {
+    await openHex(page, files[0]);
+    const opened = await firstTile(page);
+    assert.ok(opened && opened.top >= 0 && opened.bottom >= 0, JSON.stringify(opened));
+    await page.evaluate(() => {
+      const view = document.getElementById('hex-sheet-view');
+      view.scrollTop = view.scrollHeight / 2;
+    });
+    await page.waitForFunction(() => !document.querySelector('#hex-sheet [data-index="0"]'));
+    await openHex(page, files[1]);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    assert.deepEqual(await firstTile(page), opened);
+  });
+});
+
 // Clicks 显示空字位 on or off and waits for the sheet to be shown again.
 async function showErased(page, on) {
   await page.evaluate(() => (document.querySelector('#hex-summary').textContent = '…'));
