@@ -185,6 +185,10 @@ test('a slot holding only some of its bytes shows the others as erased memory, a
     );
     await page.click('#hex-sheet [data-number="4"]');
     assert.equal(await line(page), '0xFF,0xFF,0x81,0x7E,0x81,0xFF,0xFF,0xFF');
+    // A sheet of one character is added as any other.
+    assert.ok(await page.isEnabled('#hex-add-all'));
+    await page.click('#hex-add-all');
+    assert.deepEqual(await fontNumbers(page), ['4']);
   });
 });
 
