@@ -28,12 +28,17 @@ inline Glyph fakeGlyph(char32_t c) {
   return glyph;
 }
 
+// A font that loads its glyphs when asked, as FreeType's does, refuses
+// those in `refused` then.
 class FakeFont : public Font {
  public:
-  explicit FakeFont(std::set<char32_t> lacking)
-      : lacking_(std::move(lacking)) {}
+  FakeFont(std::set<char32_t> lacking, std::set<char32_t> refused)
+      : lacking_(std::move(lacking)), refused_(std::move(refused)) {}
   [[nodiscard]] std::optional<Glyph> glyphFor(
       char32_t codePoint) const override {
+    if (refused_.count(codePoint) != 0) {
+      throw FontFailure("glyph too large");
+    }
     if (lacking_.count(codePoint) != 0) {
       return std::nullopt;
     }
@@ -42,6 +47,7 @@ class FakeFont : public Font {
 
  private:
   std::set<char32_t> lacking_;
+  std::set<char32_t> refused_;
 };
 
 // The files of a test. A path in `refused` makes the store fail with
@@ -102,7 +108,7 @@ class FakePlatform : public Platform {
     if (path != "font.psf") {
       throw FontFailure("not a font");
     }
-    return std::make_unique<FakeFont>(lacking);
+    return std::make_unique<FakeFont>(lacking, refusedGlyphs);
   }
   std::string utf8FromArgument(std::string_view argument) override {
     return "<" + std::string(argument) + ">";
@@ -137,6 +143,7 @@ class FakePlatform : public Platform {
 
   Files files;
   std::set<char32_t> lacking;
+  std::set<char32_t> refusedGlyphs;
   int fontsOpened = 0;
 };
 

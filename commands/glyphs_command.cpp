@@ -196,6 +196,30 @@ void sayMissing(Console& console, const std::vector<char32_t>& missing) {
   tryToSay(console, text);
 }
 
+// Every glyph is asked for before anything is written: a font that loads
+// its glyphs only when asked (FreeType's) refuses one outside the grid
+// here, and the run is refused as if the font had been at opening.
+void placeCharacters(Console& console, const Font& font,
+                     const GlyphsOptions& options,
+                     const std::vector<char32_t>& characters,
+                     std::vector<PlacedCharacter>& placed,
+                     std::vector<char32_t>& missing) {
+  try {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+      const std::optional<Glyph> glyph = font.glyphFor(characters[i]);
+      if (glyph) {
+        placed.push_back({options.first + static_cast<int>(i), characters[i],
+                          pack(*glyph, options.packing)});
+      } else {
+        missing.push_back(characters[i]);
+      }
+    }
+  } catch (const FontFailure& failure) {
+    refuseFile(console, texts::kFontCannotUsePrefix, options.font,
+               failure.what());
+  }
+}
+
 int runGlyphs(const GlyphsOptions& options, Console& console,
               Platform& platform) {
   const std::vector<char32_t> characters =
@@ -219,15 +243,7 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
 
   std::vector<PlacedCharacter> placed;
   std::vector<char32_t> missing;
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    const std::optional<Glyph> glyph = font->glyphFor(characters[i]);
-    if (glyph) {
-      placed.push_back({options.first + static_cast<int>(i), characters[i],
-                        pack(*glyph, options.packing)});
-    } else {
-      missing.push_back(characters[i]);
-    }
-  }
+  placeCharacters(console, *font, options, characters, placed, missing);
   if (placed.empty()) {
     sayMissing(console, missing);
     return 1;

@@ -218,6 +218,34 @@ TEST(GlyphsCommand, RefusalsWriteNothing) {
   }
 }
 
+// A font that finds a glyph outside the grid only when it is asked for it
+// (FreeType's) refuses the run as a font refused at opening does: every
+// glyph is asked for before anything is written, the last one too.
+TEST(GlyphsCommand, AGlyphRefusedWhenAskedForRefusesTheRunBeforeAnyWrite) {
+  const std::string hexContent = ":0100000011EE\n:00000001FF\n";
+  const std::vector<std::vector<std::string_view>> runs = {
+      {"font.psf", "--chars", "U+41-U+43"},
+      {"font.psf", "--chars", "U+41-U+43", "--map", "m.tsv", "--hex", "d.hex"},
+  };
+  for (const auto& args : runs) {
+    FakePlatform platform;
+    platform.files.content["d.hex"] = hexContent;
+    platform.refusedGlyphs = {U'C'};
+    platform.lacking = {U'A'};
+    const auto before = platform.files.content;
+    const Outcome run = glyphs(platform, args);
+    EXPECT_EQ(run.status, 2) << args.size();
+    EXPECT_EQ(run.out, "") << args.size();
+    EXPECT_EQ(
+        run.err,
+        said(std::string(texts::kFontCannotUsePrefix) + "font.psf" +
+             std::string(texts::kHexCannotUseSeparator) + "glyph too large"))
+        << args.size();
+    EXPECT_EQ(platform.files.content, before) << args.size();
+    EXPECT_TRUE(platform.files.commits.empty()) << args.size();
+  }
+}
+
 TEST(GlyphsCommand, AUsageErrorNamesTheArgument) {
   const struct {
     std::vector<std::string_view> args;

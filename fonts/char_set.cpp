@@ -127,16 +127,28 @@ class Collector {
   std::vector<char32_t> characters_;
 };
 
-// Adds the part's characters; false when it does not parse.
+// gb2312- and whatever follows up to the part's end, without spaces, names
+// a set, as on the page: only gb2312-1 and gb2312-2 exist.
+bool isSetName(std::string_view name) {
+  constexpr std::string_view kPrefix = "gb2312-";
+  return name.substr(0, kPrefix.size()) == kPrefix &&
+         name.find_first_of(" \t\n\v\f\r") == std::string_view::npos;
+}
+
+// Adds the part's characters; false when it does not parse. An empty part
+// adds nothing.
 bool addPart(std::string_view part, Collector& collector) {
   if (trimmed(part).empty()) {
-    return false;
+    return true;
   }
   std::string name(trimmed(part));
   std::transform(name.begin(), name.end(), name.begin(), [](char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   });
-  if (name == "gb2312-1" || name == "gb2312-2") {
+  if (isSetName(name)) {
+    if (name != "gb2312-1" && name != "gb2312-2") {
+      return false;
+    }
     for (const char32_t hanzi : gb2312Hanzi(name.back() - '0')) {
       collector.add(hanzi);
     }
@@ -182,7 +194,11 @@ std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
     }
     start = comma + 1;
   }
-  return collector.take();
+  std::vector<char32_t> characters = collector.take();
+  if (characters.empty()) {
+    return CharSetError{std::string(set)};
+  }
+  return characters;
 }
 
 }  // namespace quorvane

@@ -54,6 +54,13 @@ TEST(CharSet, CodePointsRangesAndText) {
   EXPECT_EQ(charsOf("a b,U+4E00"), (Chars{'a', ' ', 'b', 0x4E00}));
   EXPECT_EQ(charsOf("x, y z ,U+20"), (Chars{'x', 'y', ' ', 'z'}));
   EXPECT_EQ(charsOf("U+4E00-U+61FE").size(), 0x61FEU - 0x4E00U + 1);
+  // An empty part adds nothing, as on the page.
+  EXPECT_EQ(charsOf("a,,b"), (Chars{'a', 'b'}));
+  EXPECT_EQ(charsOf("a, ,b,"), (Chars{'a', 'b'}));
+  EXPECT_EQ(charsOf(",U+41"), Chars{'A'});
+  // gb2312- starts a set's name only when no space follows it.
+  EXPECT_EQ(charsOf("gb2312-1 x"),
+            (Chars{'g', 'b', '2', '3', '1', '-', ' ', 'x'}));
 }
 
 TEST(CharSet, ACharacterGivenTwiceKeepsItsFirstPlace) {
@@ -65,9 +72,15 @@ TEST(CharSet, ACharacterGivenTwiceKeepsItsFirstPlace) {
 
 TEST(CharSet, PartsThatDoNotParseAreNamed) {
   EXPECT_EQ(refusedPart(""), "");
-  EXPECT_EQ(refusedPart("a,,b"), "");
-  EXPECT_EQ(refusedPart("a, ,b"), " ");
-  EXPECT_EQ(refusedPart("a,"), "");
+  // A set with no character at all is refused whole.
+  EXPECT_EQ(refusedPart(" , ,"), " , ,");
+  EXPECT_EQ(refusedPart(","), ",");
+  // No set but gb2312-1 and gb2312-2 has a name of that form.
+  EXPECT_EQ(refusedPart("gb2312-9,A"), "gb2312-9");
+  EXPECT_EQ(refusedPart("A, GB2312-"), " GB2312-");
+  EXPECT_EQ(refusedPart("gb2312-3"), "gb2312-3");
+  EXPECT_EQ(refusedPart("gb2312-12"), "gb2312-12");
+  EXPECT_EQ(refusedPart("gb2312-1x"), "gb2312-1x");
   EXPECT_EQ(refusedPart("U+61FE-U+4E00"), "U+61FE-U+4E00");
   EXPECT_EQ(refusedPart("a,U+110000"), "U+110000");
   EXPECT_EQ(refusedPart("U+10FFFF-U+110000"), "U+10FFFF-U+110000");
@@ -75,6 +88,7 @@ TEST(CharSet, PartsThatDoNotParseAreNamed) {
   EXPECT_EQ(refusedPart("U+"), "U+");
   EXPECT_EQ(refusedPart("U+4E00-"), "U+4E00-");
   EXPECT_EQ(refusedPart("U+4E00-U+4E10x"), "U+4E00-U+4E10x");
+  EXPECT_EQ(refusedPart("U+0041-U+0043 x"), "U+0041-U+0043 x");
   EXPECT_EQ(refusedPart("U+zz"), "U+zz");
   EXPECT_EQ(refusedPart("ok,\xE6\xAC"), "\xE6\xAC");
   EXPECT_EQ(refusedPart("\xC0\xAF"), "\xC0\xAF");          // overlong

@@ -18,7 +18,9 @@ class Font {
  public:
   virtual ~Font() = default;
   // The glyph of `codePoint`, or nothing when the font lacks it (a
-  // FreeType font: no bitmap in the chosen strike, never .notdef).
+  // FreeType font: no bitmap in the chosen strike, never .notdef). A
+  // FreeType font loads each glyph when it is asked for, and throws
+  // FontFailure for one that falls outside the grid.
   [[nodiscard]] virtual std::optional<Glyph> glyphFor(
       char32_t codePoint) const = 0;
 };
@@ -32,8 +34,9 @@ class FontFailure : public std::runtime_error {
 
 // Checks the file at `path` (a regular file, readable, of a sane size:
 // never blocking on a FIFO or a device), reads it and picks its reader.
-// On Windows `path` is UTF-8 and is opened wide. Throws FontFailure; the
-// whole font is checked here, so glyphFor never fails afterwards.
+// On Windows `path` is UTF-8 and is opened wide. Throws FontFailure; a
+// PSF or BDF font is checked whole here, so its glyphFor never fails
+// afterwards.
 std::unique_ptr<Font> openFont(const std::string& path);
 
 // The same for a font's bytes already in memory (gzip-compressed or not).

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "fonts/bdf_reader.h"
 #include "fonts/font.h"
 #include "fonts/font_failures.h"
@@ -22,7 +24,7 @@ std::unique_ptr<Font> readFontBytes(std::string bytes) {
   if (isBdf(bytes)) {
     return readBdf(bytes);
   }
-  return readOtherFont(bytes);
+  return readOtherFont(std::move(bytes));
 }
 
 }  // namespace quorvane

@@ -1,9 +1,11 @@
 // PCF and TrueType/OpenType fonts through FreeType: only a bitmap strike of
 // at most 8 x 8 is taken, its pixels exactly as they are, placed on the
 // grid by the strike's own ascent (the top row) and each glyph's origin
-// (the left column), as the page draws such a font at its own size. The
-// whole font is read at once, so that a glyph that does not fit refuses
-// the font before anything is written, as with BDF.
+// (the left column), as the page draws such a font at its own size. Only
+// the glyphs asked for are loaded: a font of thousands of glyphs is asked
+// for a few hundred, and loading is most of the time the command takes.
+// A glyph that does not fit refuses the font when it is asked for; the
+// glyphs command asks for all of its glyphs before it writes anything.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
@@ -20,6 +22,7 @@ namespace quorvane {
 namespace {
 
 constexpr long kGrid = kGlyphSize;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 class Library {
  public:
@@ -118,44 +121,47 @@ bool litAt(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
   return row[x] * 2 >= bitmap.num_grays;
 }
 
-class StrikeReader {
+// The font's bytes, the face that reads them and its chosen strike, kept
+// together for as long as glyphs are asked for.
+class StrikeFont final : public Font {
  public:
-  StrikeReader(const Library& library, FT_Face face)
-      : library_(library), face_(face) {
-    if (FT_Select_Size(face_, chooseStrike(face_)) != 0) {
+  explicit StrikeFont(std::string bytes)
+      : bytes_(std::move(bytes)), face_(library_, bytes_) {
+    if (FT_Select_Size(face_.get(), chooseStrike(face_.get())) != 0) {
       throw notAnyFont();
     }
-    ascent_ = pixels(face_->size->metrics.ascender);
+    ascent_ = pixels(face_.get()->size->metrics.ascender);
   }
 
-  // Every character of the font's character map, as the strike draws it.
-  GlyphTable readAll() {
-    GlyphTable table;
-    FT_UInt index = 0;
-    FT_ULong codePoint = FT_Get_First_Char(face_, &index);
-    while (index != 0) {
-      if (codePoint <= 0x10FFFF) {
-        const std::optional<GlyphRows> rows = glyphRows(index);
-        if (rows) {
-          table.add(static_cast<char32_t>(codePoint), *rows);
-        }
-      }
-      codePoint = FT_Get_Next_Char(face_, codePoint, &index);
+  // The character map's glyph, as the strike draws it.
+  [[nodiscard]] std::optional<Glyph> glyphFor(
+      char32_t codePoint) const override {
+    if (codePoint > kLastCodePoint) {
+      return std::nullopt;
     }
-    return table;
+    const FT_UInt index = FT_Get_Char_Index(face_.get(), codePoint);
+    if (index == 0) {
+      return std::nullopt;
+    }
+    const std::optional<GlyphRows> rows = glyphRows(index);
+    if (!rows) {
+      return std::nullopt;
+    }
+    return glyphOfRows(*rows);
   }
 
  private:
   // The glyph's rows, or nothing when the strike has no bitmap for it (it
   // is never drawn from the outline).
-  std::optional<GlyphRows> glyphRows(FT_UInt index) {
+  [[nodiscard]] std::optional<GlyphRows> glyphRows(FT_UInt index) const {
+    FT_Face face = face_.get();
     if (FT_Load_Glyph(
-            face_, index,
+            face, index,
             FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_SBITS_ONLY) != 0 ||
-        face_->glyph->format != FT_GLYPH_FORMAT_BITMAP) {
+        face->glyph->format != FT_GLYPH_FORMAT_BITMAP) {
       return std::nullopt;
     }
-    const auto* slot = face_->glyph;
+    const auto* slot = face->glyph;
     const FT_Bitmap* bitmap = &slot->bitmap;
     Bitmap converted(library_.get());
     if (bitmap->pixel_mode != FT_PIXEL_MODE_MONO &&
@@ -190,18 +196,18 @@ class StrikeReader {
     return rows;
   }
 
-  const Library& library_;
-  FT_Face face_;
+  // Declared in the order they are made: the face reads the bytes and
+  // belongs to the library.
+  Library library_;
+  std::string bytes_;
+  Face face_;
   long ascent_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Font> readOtherFont(const std::string& bytes) {
-  const Library library;
-  const Face face(library, bytes);
-  StrikeReader reader(library, face.get());
-  return std::make_unique<TableFont>(reader.readAll());
+std::unique_ptr<Font> readOtherFont(std::string bytes) {
+  return std::make_unique<StrikeFont>(std::move(bytes));
 }
 
 }  // namespace quorvane

@@ -98,6 +98,41 @@ TEST(FreetypeFonts, FontsWithoutASmallStrikeAreRefusedWithTheirSizes) {
       std::string(texts::kFontNoStrike));
 }
 
+// Glyphs are loaded when asked for: a font whose one glyph falls below
+// the grid opens, gives its other glyphs and refuses that one, by size.
+TEST(FreetypeFonts, AGlyphOutsideTheGridIsRefusedWhenAskedFor) {
+  const std::string bdf = scratch("low.bdf");
+  const std::string pcf = scratch("low.pcf");
+  test::writeFile(bdf,
+                  "STARTFONT 2.1\nFONT -test-low-medium-r-normal--8-80-75-75-"
+                  "c-80-iso10646-1\nSIZE 8 75 75\nFONTBOUNDINGBOX 8 8 0 -1\n"
+                  "STARTPROPERTIES 5\nFONT_ASCENT 7\nFONT_DESCENT 1\n"
+                  "PIXEL_SIZE 8\nCHARSET_REGISTRY \"ISO10646\"\n"
+                  "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 2\n"
+                  "STARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 8 0\n"
+                  "BBX 8 2 0 0\nBITMAP\nFF\n81\nENDCHAR\n"
+                  "STARTCHAR B\nENCODING 66\nSWIDTH 500 0\nDWIDTH 8 0\n"
+                  "BBX 8 3 0 -3\nBITMAP\nFF\n81\nFF\nENDCHAR\nENDFONT\n");
+  ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + bdf), 0);
+  const auto font = openFont(pcf);
+  EXPECT_EQ(pictureOf(*font, U'A'),
+            (std::vector<std::string>{"........", "........", "........",
+                                      "........", "........", "########",
+                                      "#......#", "........"}));
+  EXPECT_FALSE(font->glyphFor(U'C'));
+  try {
+    static_cast<void>(font->glyphFor(U'B'));
+    ADD_FAILURE() << "B is drawn";
+  } catch (const FontFailure& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              std::string(texts::kFontTooLargePrefix) + "8" +
+                  std::string(texts::kFontTimes) + "10" +
+                  std::string(texts::kFontTooLargeSuffix));
+  }
+  static_cast<void>(std::remove(bdf.c_str()));
+  static_cast<void>(std::remove(pcf.c_str()));
+}
+
 TEST(FreetypeFonts, NoReaderTakesOtherFiles) {
   EXPECT_EQ(test::refusalOf("hello, world\n"),
             std::string(texts::kFontNotAnyFont));

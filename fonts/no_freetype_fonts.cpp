@@ -9,7 +9,9 @@
 
 namespace quorvane {
 
-std::unique_ptr<Font> readOtherFont(const std::string& bytes) {
+// Taken by value as FreeType's reader takes them, to keep them.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+std::unique_ptr<Font> readOtherFont(std::string bytes) {
   static constexpr std::array<std::string_view, 5> kMagics = {
       std::string_view("\x01"
                        "fcp",

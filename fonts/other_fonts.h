@@ -11,8 +11,9 @@
 
 namespace quorvane {
 
-// Bytes that are neither PSF nor BDF. Throws FontFailure.
-std::unique_ptr<Font> readOtherFont(const std::string& bytes);
+// Bytes that are neither PSF nor BDF. Throws FontFailure; the font's
+// glyphFor may throw it too (a FreeType glyph outside the grid).
+std::unique_ptr<Font> readOtherFont(std::string bytes);
 
 }  // namespace quorvane
 

@@ -1,5 +1,9 @@
 #include "fonts/packing.h"
 
+#include <array>
+#include <cstddef>
+#include <string>
+
 namespace quorvane {
 namespace {
 
@@ -52,17 +56,20 @@ Glyph unpack(const GlyphBytes& bytes, Packing packing) {
 
 std::string byteLine(const GlyphBytes& bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string line;
-  line.reserve(kGlyphSize * 5);
+  // Written into an array and made a string once: a whole font's lines are
+  // written one after another.
+  std::array<char, kGlyphSize * 5 - 1> line{};
+  std::size_t at = 0;
   for (std::size_t k = 0; k < kGlyphSize; ++k) {
     if (k != 0) {
-      line.push_back(',');
+      line[at++] = ',';
     }
-    line.append("0x");
-    line.push_back(kDigits[bytes[k] >> 4U]);
-    line.push_back(kDigits[bytes[k] & 0x0FU]);
+    line[at++] = '0';
+    line[at++] = 'x';
+    line[at++] = kDigits[bytes[k] >> 4U];
+    line[at++] = kDigits[bytes[k] & 0x0FU];
   }
-  return line;
+  return std::string(line.data(), line.size());
 }
 
 }  // namespace quorvane

@@ -32,6 +32,25 @@ Reading readingOf(const std::string& bytes) {
   }
 }
 
+// The glyph, or the reason a font that loads its glyphs when asked refuses
+// it.
+struct Answer {
+  std::optional<Glyph> glyph;
+  std::string refusal;
+  bool operator==(const Answer& other) const {
+    return glyph == other.glyph && refusal == other.refusal;
+  }
+};
+
+Answer answerOf(const Font& font, char32_t codePoint) {
+  try {
+    return {font.glyphFor(codePoint), {}};
+  } catch (const FontFailure& failure) {
+    require(*failure.what() != '\0', "a glyph refused says why");
+    return {std::nullopt, failure.what()};
+  }
+}
+
 std::string gzipped(const std::string& bytes) {
   z_stream stream{};
   constexpr int kGzipWindowBits = 15 + 16;
@@ -90,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
           "gzip's copy is refused as the plain bytes are");
   if (plain.font != nullptr) {
     for (const char32_t codePoint : probes(bytes)) {
-      const std::optional<Glyph> a = plain.font->glyphFor(codePoint);
-      const std::optional<Glyph> b = compressed.font->glyphFor(codePoint);
+      const Answer a = answerOf(*plain.font, codePoint);
+      const Answer b = answerOf(*compressed.font, codePoint);
       require(a == b, "gzip's copy has the same glyphs");
     }
   }

@@ -17,6 +17,7 @@
   const MAX_CODE_POINT = 0x10ffff;
   const RANGE = /^U\+([0-9A-Fa-f]{1,6})\s*(?:(?:-|–|~|\.\.)\s*(?:U\+)?([0-9A-Fa-f]{1,6}))?$/i;
   const NAMED = /^gb2312-(\S*)$/i;
+  const CODE_POINT_PREFIX = /^U\+/i;
 
   // GB2312's hanzi by level, as 区 (rows) of 94 位: level 1 fills rows 16 to
   // 55, whose last five places are empty; level 2 fills rows 56 to 87.
@@ -53,6 +54,11 @@
         return { error: `范围 ${part} 无效：须从小到大，不超过 U+10FFFF。` };
       }
       return { from, to };
+    }
+    // U+ says a code point or a range is meant: one that does not parse is
+    // a mistake to name, not text to add.
+    if (CODE_POINT_PREFIX.test(part)) {
+      return { error: `范围 ${part} 无效：须如 U+4E2D 或 U+4E00-U+61FE。` };
     }
     const named = NAMED.exec(part);
     if (named) {

@@ -36,6 +36,8 @@ test('a set is its parts in order, each character at its first place', () => {
     ['Hello World', 'Helo Wrd'],
     ['U+0041-U+0043, 中, U+0042', 'ABC中'],
     [' 中 ,文, ,字,', '中文字'],
+    ['A,,B', 'AB'],
+    [',A,', 'A'],
     ['U+0043-U+0045,U+0041-U+0044', 'CDEAB'],
     ['，、', '，、'],
     ['😀a😀', '😀a'],
@@ -63,6 +65,13 @@ test('a part that is no set is refused, named as typed', () => {
     ['A, U+110000', /范围 U\+110000 无效/],
     ['gb2312-3', /没有字符集 gb2312-3/],
     ['GB2312-, U+0041', /没有字符集 GB2312-/],
+    ['gb2312-9, A', /没有字符集 gb2312-9/],
+    // A part opening with U+ that is no code point or range is not text.
+    ['U+0041-U+0043 x', /范围 U\+0041-U\+0043 x 无效/],
+    ['A, u+zz', /范围 u\+zz 无效/],
+    ['U+', /范围 U\+ 无效/],
+    ['U+0041-', /范围 U\+0041- 无效/],
+    ['U+1234567', /范围 U\+1234567 无效/],
     ['', /请填要加入的字符/],
     [' , ,', /请填要加入的字符/],
   ];
