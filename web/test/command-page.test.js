@@ -159,9 +159,11 @@ const SET_SYNTAX = [
   ['U+0041-U+0043, xyz, gb2312-2, A'],
   ['Hello, World\t,\tU+0021'],
   ['U+0045-U+0041'],
-  ['A,,B', 'the command refuses an empty part; the page leaves it out'],
-  ['gb2312-9, A', 'the page refuses an unknown set name; the command reads it as text'],
-  ['U+0041-U+0043 x', 'the page reads it as text; the command refuses it as a range'],
+  // An empty part left out; an unknown set name, and a part that starts
+  // as a code point but is none, refused.
+  ['A,,B'],
+  ['gb2312-9, A'],
+  ['U+0041-U+0043 x'],
 ];
 
 // The page's font.txt for the set, or null when the page refuses it.
@@ -172,8 +174,8 @@ async function pageSetOutcome(page, set) {
   return /^已加入/.test(await page.textContent('#font-status')) ? downloadFont(page) : null;
 }
 
-for (const [set, todo] of SET_SYNTAX) {
-  test(`the set ${JSON.stringify(set)} gives the same numbers on the page and on the command line`, { ...TIMEOUT, todo }, async () => {
+for (const [set] of SET_SYNTAX) {
+  test(`the set ${JSON.stringify(set)} gives the same numbers on the page and on the command line`, TIMEOUT, async () => {
     const run = runTool(['glyphs', VGA8, '--chars', set, '--skip-missing']);
     assert.ok([0, 2].includes(run.status), run.stderr.toString('latin1'));
     await withPage(async (page) => {
