@@ -63,49 +63,4 @@ std::string utf8Of(char32_t codePoint) {
   return out;
 }
 
-std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text) {
-  std::vector<char32_t> codePoints;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<std::uint8_t>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t value = 0;
-    std::uint32_t least = 0;
-    if (lead < 0x80) {
-      length = 1;
-      value = lead;
-    } else if ((lead & 0xE0U) == 0xC0U) {
-      length = 2;
-      value = lead & 0x1FU;
-      least = 0x80;
-    } else if ((lead & 0xF0U) == 0xE0U) {
-      length = 3;
-      value = lead & 0x0FU;
-      least = 0x800;
-    } else if ((lead & 0xF8U) == 0xF0U) {
-      length = 4;
-      value = lead & 0x07U;
-      least = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    if (i + length > text.size()) {
-      return std::nullopt;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<std::uint8_t>(text[i + k]);
-      if ((next & 0xC0U) != 0x80U) {
-        return std::nullopt;
-      }
-      value = value << 6U | (next & 0x3FU);
-    }
-    if (value < least || value > 0x10FFFF ||
-        (value >= 0xD800 && value <= 0xDFFF)) {
-      return std::nullopt;
-    }
-    codePoints.push_back(static_cast<char32_t>(value));
-    i += length;
-  }
-  return codePoints;
-}
-
 }  // namespace quorvane

@@ -1,10 +1,9 @@
-// Code points as the commands write them, and UTF-8 both ways.
+// Code points as the commands write them, and in UTF-8 (read back with
+// fonts/utf8.h).
 #ifndef QUORVANE_COMMANDS_CODE_POINTS_H_
 #define QUORVANE_COMMANDS_CODE_POINTS_H_
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -18,10 +17,6 @@ std::string codePointRanges(const std::vector<char32_t>& codePoints);
 
 // `codePoint` in UTF-8.
 std::string utf8Of(char32_t codePoint);
-
-// The code points of `text`; empty when it is not UTF-8 (a stray or
-// overlong sequence, a surrogate, a code point beyond U+10FFFF).
-std::optional<std::vector<char32_t>> decodeUtf8(std::string_view text);
 
 }  // namespace quorvane
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fonts/utf8.h"
+
 namespace quorvane {
 namespace {
 

@@ -15,6 +15,7 @@
 #include "commands/glyphs_options.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
+#include "fonts/utf8.h"
 #include "hexfile/hex_file_sink.h"
 #include "texts/texts.h"
 
