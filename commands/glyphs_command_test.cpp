@@ -260,6 +260,11 @@ TEST(GlyphsCommand, AUsageErrorNamesTheArgument) {
       {{"font.psf", "--chars"}, "--chars"},
       {{"font.psf", "--chars", "U+41", "--map", "--hex"}, "--map"},
       {{"font.psf", "--chars", "U+41", "--chars", "U+42"}, "--chars"},
+      {{"font.psf", "--chars", "U+41", "--scan", "row", "--scan=column"},
+       "--scan=column"},
+      {{"font.psf", "--polarity=lit-zero", "--chars", "U+41", "--polarity",
+        "lit-zero"},
+       "--polarity"},
       {{"font.psf", "--chars", "U+41", "extra.psf"}, "extra.psf"},
   };
   for (const auto& c : cases) {

@@ -27,11 +27,20 @@ bool takeText(OptionCursor& cursor, std::string_view name,
   return true;
 }
 
+// As with every other option, a second --scan, --bit-order or --polarity
+// is a usage error naming it, not a silent change of the first.
 bool takePacking(OptionCursor& cursor, Packing& packing,
+                 std::array<bool, kPackingOptions.size()>& given,
                  std::optional<UsageProblem>& problem) {
-  for (const std::string_view name : kPackingOptions) {
-    if (const auto value = cursor.value(name, problem)) {
-      takePackingOption(name, *value, packing, problem);
+  for (std::size_t i = 0; i < kPackingOptions.size(); ++i) {
+    const std::string_view argument = cursor.current();
+    if (const auto value = cursor.value(kPackingOptions[i], problem)) {
+      if (given[i]) {
+        problem = UsageProblem{std::string(argument)};
+      } else {
+        takePackingOption(kPackingOptions[i], *value, packing, problem);
+      }
+      given[i] = true;
       return true;
     }
     if (problem) {
@@ -49,6 +58,7 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
   std::optional<UsageProblem> problem;
   std::optional<std::string> first;
   bool fontGiven = false;
+  std::array<bool, kPackingOptions.size()> packingGiven{};
   OptionCursor cursor(arguments);
   while (!cursor.done() && !problem) {
     const std::string_view argument = cursor.current();
@@ -60,7 +70,7 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
                takeText(cursor, "--first", first, problem) ||
                takeText(cursor, "--map", options.map, problem) ||
                takeText(cursor, "--hex", options.hex, problem) ||
-               takePacking(cursor, options.packing, problem)) {
+               takePacking(cursor, options.packing, packingGiven, problem)) {
     } else if (!fontGiven && !argument.empty() &&
                argument.substr(0, 1) != "-") {
       options.font = std::string(argument);
