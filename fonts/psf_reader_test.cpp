@@ -98,19 +98,22 @@ TEST(PsfReader, ConsoleFontGlyphsAreTheFilesOwnRows) {
 
 // Without its Unicode table the same font is ASCII only: glyph k is
 // character k for the first 128 glyphs, nothing beyond.
+// Of 256 glyphs and, in Uni2-VGA8, of 512 (whose mode byte has its own bit).
 TEST(PsfReader, WithoutTableOnlyTheFirst128GlyphsAreCharacters) {
-  std::string bytes = gunzippedConsoleFont("Lat15-VGA8.psf.gz");
-  const std::size_t count = (bytes[2] & 0x01) != 0 ? 512 : 256;
-  bytes[2] = static_cast<char>(bytes[2] & ~0x06);
-  bytes.resize(4 + count * 8);
-  const auto font = readFontBytes(bytes);
-  for (std::size_t index = 0; index < 128; ++index) {
-    EXPECT_EQ(pictureOf(*font, static_cast<char32_t>(index)),
-              pictureOfRows(bytes.substr(4 + index * 8, 8)))
-        << index;
-  }
-  for (const char32_t beyond : {U'\u0080', U'\u00E9', U'\u00FF', U'\u0100'}) {
-    EXPECT_FALSE(font->glyphFor(beyond));
+  for (const char* name : {"Lat15-VGA8.psf.gz", "Uni2-VGA8.psf.gz"}) {
+    std::string bytes = gunzippedConsoleFont(name);
+    const std::size_t count = (bytes[2] & 0x01) != 0 ? 512 : 256;
+    bytes[2] = static_cast<char>(bytes[2] & ~0x06);
+    bytes.resize(4 + count * 8);
+    const auto font = readFontBytes(bytes);
+    for (std::size_t index = 0; index < 128; ++index) {
+      EXPECT_EQ(pictureOf(*font, static_cast<char32_t>(index)),
+                pictureOfRows(bytes.substr(4 + index * 8, 8)))
+          << name << " " << index;
+    }
+    for (const char32_t beyond : {U'\u0080', U'\u00E9', U'\u00FF', U'\u0100'}) {
+      EXPECT_FALSE(font->glyphFor(beyond)) << name;
+    }
   }
 }
 
