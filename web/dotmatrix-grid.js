@@ -5,7 +5,7 @@
   'use strict';
 
   const pack = window.DotMatrixPack;
-  const { state, $, showStatus, writeLine } = page;
+  const { state, $, showStatus, copyText, writeLine } = page;
   const SIZE = pack.SIZE;
   const gridElement = $('grid');
   const lineElement = $('line');
@@ -148,23 +148,7 @@
   // ---- the byte line: copy it, or paste one back ----
 
   async function copyLine() {
-    const text = lineElement.textContent;
-    let copied = false;
-    try {
-      await navigator.clipboard.writeText(text);
-      copied = true;
-    } catch (error) {
-      const range = document.createRange();
-      range.selectNodeContents(lineElement);
-      const selection = window.getSelection();
-      selection.removeAllRanges();
-      selection.addRange(range);
-      try {
-        copied = document.execCommand('copy');
-      } catch (fallbackError) {
-        copied = false;
-      }
-    }
+    const copied = await copyText(lineElement);
     if (copied) showStatus('copy-status', '已复制，可粘贴到 Quorvane。', 'ok');
     else showStatus('copy-status', '浏览器不允许复制：请选中上面的字节行，按 Ctrl+C。', 'error');
   }

@@ -7,7 +7,7 @@
 
   const pack = window.DotMatrixPack;
   const charsets = window.DotMatrixCharsets;
-  const { $, showStatus } = page;
+  const { $, showStatus, copyText } = page;
 
   function missingText(missing) {
     const shown = missing.slice(0, 8).map(pack.codePointLabel).join('、');
@@ -25,23 +25,7 @@
   }
 
   async function copySkipped() {
-    const list = $('skipped-list');
-    let copied = false;
-    try {
-      await navigator.clipboard.writeText(list.textContent);
-      copied = true;
-    } catch (error) {
-      const range = document.createRange();
-      range.selectNodeContents(list);
-      const selection = window.getSelection();
-      selection.removeAllRanges();
-      selection.addRange(range);
-      try {
-        copied = document.execCommand('copy');
-      } catch (fallbackError) {
-        copied = false;
-      }
-    }
+    const copied = await copyText($('skipped-list'));
     if (copied) showStatus('skipped-copy-status', '已复制。', 'ok');
     else showStatus('skipped-copy-status', '浏览器不允许复制：请选中上面的列表，按 Ctrl+C。', 'error');
   }

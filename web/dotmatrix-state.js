@@ -23,6 +23,26 @@
     element.className = 'status' + (kind ? ' ' + kind : '');
   }
 
+  // Copies the element's text; where the browser refuses the clipboard,
+  // selects it and tries the older copy command. True when it was copied.
+  async function copyText(element) {
+    try {
+      await navigator.clipboard.writeText(element.textContent);
+      return true;
+    } catch (error) {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      const selection = window.getSelection();
+      selection.removeAllRanges();
+      selection.addRange(range);
+      try {
+        return document.execCommand('copy');
+      } catch (fallbackError) {
+        return false;
+      }
+    }
+  }
+
   // Narrow screens wrap the line after a comma, never inside a byte; the
   // break hints carry no text, so the element's text stays the exact line.
   function writeLine(element, text) {
@@ -126,6 +146,7 @@
     state,
     $,
     showStatus,
+    copyText,
     writeLine,
     slotText,
     loadState,
