@@ -5,28 +5,12 @@
 
 #include <string>
 
+#include "console/handle_win32.h"
 #include "fonts/font.h"
 #include "fonts/font_failures.h"
 
 namespace quorvane {
 namespace {
-
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (valid()) {
-      CloseHandle(handle_);
-    }
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  [[nodiscard]] bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  [[nodiscard]] HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 constexpr UINT kGbkCodePage = 936;
 

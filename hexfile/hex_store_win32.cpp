@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/handle_win32.h"
 #include "hexfile/hex_store.h"
 
 namespace quorvane {
@@ -106,24 +107,6 @@ std::string errorText(DWORD error) {
 [[noreturn]] void failWithError(DWORD error) {
   throw HexStoreFailure(Kind::kSystem, errorText(error));
 }
-
-// Closes the handle it owns when it goes.
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (valid()) {
-      CloseHandle(handle_);
-    }
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  [[nodiscard]] bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  [[nodiscard]] HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 Handle openExisting(const std::wstring& path, DWORD access) {
   return Handle(CreateFileW(path.c_str(), access, kShareAll, nullptr,
