@@ -30,6 +30,7 @@ TEST(BdfNumber, FieldsReadAsNumberReadsThem) {
       {"2e-0", 2},
       {"0x1F", 31},
       {"0X1f", 31},
+      {"0xA", 10},
       {"0o17", 15},
       {"0b101", 5},
       {"1e-400", 0},
