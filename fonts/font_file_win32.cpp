@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/handle_win32.h"
+#include "console/system_error_win32.h"
 #include "fonts/font.h"
 #include "fonts/font_failures.h"
 
@@ -17,18 +18,7 @@ constexpr UINT kGbkCodePage = 936;
 // The system's own text for `error` as GBK, without the line end and the
 // full stop it ends with.
 std::string errorText(DWORD error) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-          FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring text(buffer != nullptr ? buffer : L"", length);
-  LocalFree(buffer);
-  while (!text.empty() &&
-         std::wstring_view(L"\r\n .\x3002").find(text.back()) !=
-             std::wstring_view::npos) {
-    text.pop_back();
-  }
+  const std::wstring text = systemErrorText(error);
   if (text.empty()) {
     return std::to_string(error);
   }

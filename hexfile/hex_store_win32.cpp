@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "console/handle_win32.h"
+#include "console/system_error_win32.h"
 #include "hexfile/hex_store.h"
 
 namespace quorvane {
@@ -85,18 +86,7 @@ std::string narrow(const std::wstring& text) {
 // line end and the full stop it ends with: the message around it has its
 // own.
 std::string errorText(DWORD error) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-          FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring text(buffer != nullptr ? buffer : L"", length);
-  LocalFree(buffer);
-  while (!text.empty() &&
-         std::wstring_view(L"\r\n .\x3002").find(text.back()) !=
-             std::wstring_view::npos) {
-    text.pop_back();
-  }
+  const std::wstring text = systemErrorText(error);
   return text.empty() ? std::to_string(error) : narrow(text);
 }
 
