@@ -103,6 +103,15 @@ class FakePlatform : public Platform {
   std::unique_ptr<HexStore> store(const std::string& path) override {
     return std::make_unique<FileStore>(files, path);
   }
+  // A path is its own identity, unless `sameFileAs` names the path it is
+  // another spelling of (a link, "./", another letter case).
+  FileIdentity identify(const std::string& path) override {
+    const auto alias = sameFileAs.find(path);
+    FileIdentity identity;
+    identity.known = true;
+    identity.name = alias == sameFileAs.end() ? path : alias->second;
+    return identity;
+  }
   std::unique_ptr<Font> openFont(const std::string& path) override {
     ++fontsOpened;
     if (path != "font.psf") {
@@ -142,6 +151,7 @@ class FakePlatform : public Platform {
   }
 
   Files files;
+  std::map<std::string, std::string> sameFileAs;
   std::set<char32_t> lacking;
   std::set<char32_t> refusedGlyphs;
   int fontsOpened = 0;

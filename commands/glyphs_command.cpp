@@ -13,6 +13,7 @@
 #include "commands/character_map.h"
 #include "commands/code_points.h"
 #include "commands/glyphs_options.h"
+#include "commands/same_files.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "fonts/utf8.h"
@@ -221,8 +222,26 @@ void placeCharacters(Console& console, const Font& font,
   }
 }
 
+// The files the run reads and writes, in the order the message names them.
+std::vector<NamedPath> namedPaths(const GlyphsOptions& options) {
+  std::vector<NamedPath> paths{{texts::kFontRole, options.font, false}};
+  if (options.charsFrom) {
+    paths.push_back({"--chars-from", *options.charsFrom, false});
+  }
+  if (options.hex) {
+    paths.push_back({"--hex", *options.hex, true});
+  }
+  if (options.map) {
+    paths.push_back({"--map", *options.map, true});
+  }
+  return paths;
+}
+
 int runGlyphs(const GlyphsOptions& options, Console& console,
               Platform& platform) {
+  if (refuseSameFiles(console, platform, namedPaths(options))) {
+    return 2;
+  }
   const std::vector<char32_t> characters =
       requestedCharacters(console, platform, options);
   checkNumbers(console, options.first, characters.size());

@@ -37,6 +37,14 @@ std::string missingLine(const std::string& count, const std::string& list) {
          std::string(texts::kFullStop) + "\n";
 }
 
+// ROLE 'PATH' 与 ROLE 'PATH' 是同一个文件：….
+std::string sameFile(std::string_view firstRole, const std::string& first,
+                     std::string_view secondRole, const std::string& second) {
+  return said(std::string(firstRole) + " '" + first +
+              std::string(texts::kSameFileMiddle) + std::string(secondRole) +
+              " '" + second + std::string(texts::kSameFileSuffix));
+}
+
 TEST(GlyphsCommand, WritesNumberAndByteLinesFromTheFirstNumberOn) {
   FakePlatform platform;
   const Outcome run =
@@ -46,6 +54,19 @@ TEST(GlyphsCommand, WritesNumberAndByteLinesFromTheFirstNumberOn) {
             "9\n0x41,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n"
             "10\n0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x4E\n");
   EXPECT_EQ(run.err, "");
+}
+
+// The last number may be exactly 5119.
+TEST(GlyphsCommand, TheLastNumberMayBe5119) {
+  FakePlatform platform;
+  const Outcome run =
+      glyphs(platform, {"font.psf", "--chars", "U+41", "--first", "5119"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "5119\n0x41,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n");
+  const Outcome two =
+      glyphs(platform, {"font.psf", "--chars", "U+41-U+42", "--first", "5118"});
+  EXPECT_EQ(two.status, 0);
+  EXPECT_EQ(two.out.substr(0, 5), "5118\n");
 }
 
 TEST(GlyphsCommand, PacksUnderTheChosenWay) {
@@ -194,6 +215,30 @@ TEST(GlyphsCommand, RefusalsWriteNothing) {
        {"font.psf", "--chars", "U+41", "--map", "m.tsv", "--hex", "bad.hex"},
        {},
        true},
+      {"--map the --hex file",
+       {"font.psf", "--chars", "U+41", "--map", "d.hex", "--hex", "d.hex"},
+       sameFile("--hex", "d.hex", "--map", "d.hex"),
+       false},
+      {"--map another spelling of the --hex file",
+       {"font.psf", "--chars", "U+41", "--hex", "d.hex", "--map", "./d.hex"},
+       sameFile("--hex", "d.hex", "--map", "./d.hex"),
+       false},
+      {"--map the font",
+       {"font.psf", "--chars", "U+41", "--map", "FONT.PSF"},
+       sameFile(texts::kFontRole, "font.psf", "--map", "FONT.PSF"),
+       false},
+      {"--map the --chars-from file",
+       {"font.psf", "--chars-from", "chars.txt", "--map", "chars.txt"},
+       sameFile("--chars-from", "chars.txt", "--map", "chars.txt"),
+       false},
+      {"--hex the font",
+       {"font.psf", "--chars", "U+41", "--hex", "link.psf"},
+       sameFile(texts::kFontRole, "font.psf", "--hex", "link.psf"),
+       false},
+      {"--hex the --chars-from file",
+       {"font.psf", "--chars-from", "chars.txt", "--hex", "./chars.txt"},
+       sameFile("--chars-from", "chars.txt", "--hex", "./chars.txt"),
+       false},
   };
   for (const auto& c : cases) {
     FakePlatform platform;
@@ -203,6 +248,11 @@ TEST(GlyphsCommand, RefusalsWriteNothing) {
     platform.files.refused["locked.txt"] = HexStoreFailure::Kind::kSystem;
     platform.files.refused["ro.tsv"] = HexStoreFailure::Kind::kReadOnly;
     platform.files.refused["ro.hex"] = HexStoreFailure::Kind::kReadOnly;
+    platform.files.content["chars.txt"] = "A";
+    platform.sameFileAs = {{"./d.hex", "d.hex"},
+                           {"FONT.PSF", "font.psf"},
+                           {"link.psf", "font.psf"},
+                           {"./chars.txt", "chars.txt"}};
     const auto before = platform.files.content;
     const Outcome run = glyphs(platform, c.args);
     EXPECT_EQ(run.status, 2) << c.name;

@@ -13,6 +13,7 @@
 
 #include "fonts/char_set.h"
 #include "fonts/font.h"
+#include "hexfile/file_identity.h"
 #include "hexfile/hex_store.h"
 
 namespace quorvane {
@@ -24,6 +25,9 @@ class Platform {
   // The store of the file at `path`: the display's hex file, and any other
   // file a command reads whole or replaces whole with the same care.
   virtual std::unique_ptr<HexStore> store(const std::string& path) = 0;
+
+  // Which file `path` names, whatever its spelling; never fails.
+  virtual FileIdentity identify(const std::string& path) = 0;
 
   // Throws FontFailure.
   virtual std::unique_ptr<Font> openFont(const std::string& path) = 0;

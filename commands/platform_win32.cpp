@@ -16,6 +16,9 @@ class Win32Platform : public Platform {
   std::unique_ptr<HexStore> store(const std::string& path) override {
     return makeHexStore(path);
   }
+  FileIdentity identify(const std::string& path) override {
+    return identifyFile(path);
+  }
   std::unique_ptr<Font> openFont(const std::string& path) override {
     return quorvane::openFont(path);
   }

@@ -106,6 +106,18 @@ std::string utf8FromWide(std::wstring_view text) {
   return utf8;
 }
 
+std::wstring wideFromUtf8(std::string_view text) {
+  if (text.empty()) {
+    return {};
+  }
+  const int length = checkedLength(text.size());
+  const int size =
+      ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), size);
+  return wide;
+}
+
 std::string TypedInput::take(std::wstring_view units) {
   if (ended_) {
     return {};

@@ -30,6 +30,10 @@ std::string gbkFromSystemText(std::string_view text);
 // UTF-16 text, such as the wide command line's, as UTF-8.
 std::string utf8FromWide(std::wstring_view text);
 
+// UTF-8 text, such as a path from the wide command line, as UTF-16; bytes
+// that are not UTF-8 become the replacement character.
+std::wstring wideFromUtf8(std::string_view text);
+
 // What the console hands over, read after read, as the dialogue's bytes.
 // A Ctrl+Z ends the input, as text mode has it: what came before it still
 // counts, nothing after it does. A read may stop inside a surrogate pair

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "hexfile/hex_store.h"
+#include "hexfile/paths_posix.h"
 
 namespace quorvane {
 namespace {
@@ -47,8 +48,6 @@ constexpr auto kLockRetry = std::chrono::milliseconds(20);
 // one left behind (whole seconds: a file's time is compared with the
 // clock's).
 constexpr auto kStaleAge = std::chrono::seconds(2);
-// As many links as the system itself follows.
-constexpr int kMaxLinks = 40;
 // Room the hex file code has to add records without moving the content.
 constexpr std::size_t kReadSlack = std::size_t{256} * 1024;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
@@ -181,40 +180,6 @@ class LockSignalHandlers {
 };
 
 // ---------------------------------------------------------------------
-
-std::string directoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// `path` with its symbolic links followed, as far as they lead: the file
-// a save replaces, so that the link itself stays. A link that leads
-// nowhere leads to where its file would be; a loop is left to the system
-// to report.
-std::string followLinks(std::string path) {
-  for (int depth = 0; depth < kMaxLinks; ++depth) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-      return path;
-    }
-    // Some file systems give a link no size: PATH_MAX holds any target.
-    std::vector<char> target(
-        static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 0) +
-        PATH_MAX);
-    const ssize_t length =
-        ::readlink(path.c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
-      return path;
-    }
-    std::string next(target.data(), static_cast<std::size_t>(length));
-    if (next.front() == '/') {
-      path = std::move(next);
-    } else {
-      path = directoryOf(path).append(next);
-    }
-  }
-  return path;
-}
 
 bool writeAll(int fd, std::string_view content) {
   while (!content.empty()) {

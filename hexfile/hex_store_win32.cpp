@@ -30,6 +30,7 @@
 
 #include "console/handle_win32.h"
 #include "console/system_error_win32.h"
+#include "console/wide_text_win32.h"
 #include "hexfile/hex_store.h"
 
 namespace quorvane {
@@ -61,33 +62,12 @@ constexpr DWORD kKeptAttributes =
 
 using Kind = HexStoreFailure::Kind;
 
-// Paths come from the wide command line as UTF-8, so any name opens
-// whatever the ANSI code page; the texts go back in UTF-8.
-std::wstring widen(const std::string& text) {
-  const int size = MultiByteToWideChar(
-      CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                      wide.data(), size);
-  return wide;
-}
-
-std::string narrow(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(),
-                                       static_cast<int>(text.size()), nullptr,
-                                       0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                      utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
-
 // The system's own text for `error` in UTF-8, without the
 // line end and the full stop it ends with: the message around it has its
 // own.
 std::string errorText(DWORD error) {
   const std::wstring text = systemErrorText(error);
-  return text.empty() ? std::to_string(error) : narrow(text);
+  return text.empty() ? std::to_string(error) : utf8FromWide(text);
 }
 
 [[noreturn]] void failWith(Kind kind, const char* what) {
@@ -228,9 +208,11 @@ bool renameOver(HANDLE file, const std::wstring& target) {
 
 class Win32HexStore : public HexStore {
  public:
+  // Paths come from the wide command line as UTF-8, so any name opens
+  // whatever the ANSI code page; the texts go back in UTF-8.
   explicit Win32HexStore(std::string path)
       : path_(std::move(path)),
-        widePath_(widen(path_)),
+        widePath_(wideFromUtf8(path_)),
         wideLockPath_(widePath_ + L".lock") {}
   ~Win32HexStore() override { Win32HexStore::unlock(); }
   Win32HexStore(const Win32HexStore&) = delete;

@@ -1,0 +1,45 @@
+#include "commands/same_files.h"
+
+#include <cstddef>
+
+#include "dialogue/dialogue.h"
+#include "texts/texts.h"
+
+namespace quorvane {
+namespace {
+
+void saySameFile(Console& console, const NamedPath& first,
+                 const NamedPath& second) {
+  std::string text(first.role);
+  text.append(" '")
+      .append(console.systemText(first.path))
+      .append(texts::kSameFileMiddle)
+      .append(second.role)
+      .append(" '")
+      .append(console.systemText(second.path))
+      .append(texts::kSameFileSuffix);
+  tryToSay(console, text);
+}
+
+}  // namespace
+
+bool refuseSameFiles(Console& console, Platform& platform,
+                     const std::vector<NamedPath>& paths) {
+  std::vector<FileIdentity> identities;
+  identities.reserve(paths.size());
+  for (const NamedPath& named : paths) {
+    identities.push_back(platform.identify(named.path));
+  }
+  for (std::size_t j = 1; j < paths.size(); ++j) {
+    for (std::size_t i = 0; i < j; ++i) {
+      if ((paths[i].written || paths[j].written) &&
+          identities[i] == identities[j]) {
+        saySameFile(console, paths[i], paths[j]);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace quorvane
