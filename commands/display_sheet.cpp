@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "console/memory_console.h"
 #include "dialogue/dialogue.h"
@@ -99,29 +100,61 @@ DisplaySheet sheetOfHexFile(const HexFile& file) {
   return sheet;
 }
 
+bool isBlankText(std::string_view content) {
+  return content.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
+
+bool looksBinary(std::string_view content) {
+  return std::any_of(content.begin(), content.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 &&
+           std::string_view("\t\n\v\f\r\x1A").find(c) == std::string_view::npos;
+  });
+}
+
 DisplaySheet sheetOfBatch(std::string_view content) {
+  using Kind = BatchLineProblem::Kind;
   Memory memory;
+  DisplaySheet sheet;
   int number = 0;  // of the byte line to come; 0 before a number line
+  std::size_t lineNumber = 0;
+  std::size_t numberLine = 0;
   MemoryConsole quiet("");
   forEachLine(content, [&](std::string_view line) {
+    ++lineNumber;
     if (number == 0) {
       const std::string text(line);
       number = isValidNumber(text) ? toCharacterNumber(text).value_or(0) : 0;
+      if (number != 0) {
+        ++sheet.goodLines;
+        numberLine = lineNumber;
+      } else if (!isBlankText(line)) {
+        sheet.badLines.push_back({lineNumber, Kind::kNotNumber});
+      }
       return;
     }
     if (isWholeCharacter(line)) {
+      ++sheet.goodLines;
       const std::vector<int> values = convertEntries(line, quiet);
       const std::size_t start = slotStart(number);
       for (std::size_t k = 0; k < kGlyphSize; ++k) {
         memory.bytes[start + k] = static_cast<std::uint8_t>(values[k]);
         memory.written[start + k] = true;
       }
+    } else {
+      sheet.badLines.push_back({lineNumber, Kind::kNotCharacter});
     }
     number = 0;
   });
+  if (number != 0) {
+    sheet.badLines.push_back({numberLine, Kind::kNoBytes});
+  }
   const auto writtenCount = static_cast<std::size_t>(
       std::count(memory.written.begin(), memory.written.end(), true));
-  return sheetOf(memory, writtenCount);
+  DisplaySheet counted = sheetOf(memory, writtenCount);
+  counted.badLines = std::move(sheet.badLines);
+  counted.goodLines = sheet.goodLines;
+  return counted;
 }
 
 }  // namespace quorvane

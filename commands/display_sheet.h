@@ -20,24 +20,47 @@ struct SheetCharacter {
   bool erased = false;
 };
 
+// A line of a batch that is not what it should be there.
+struct BatchLineProblem {
+  enum class Kind {
+    kNotNumber,     // a number from 1 to 5119 was due
+    kNotCharacter,  // the eight bytes of the number above were due
+    kNoBytes,       // a number line that ends the input
+  };
+  std::size_t line = 0;  // counted from 1
+  Kind kind = Kind::kNotNumber;
+};
+
 struct DisplaySheet {
   // Every number 1 to 5119 whose slot holds a byte, in number order.
   std::vector<SheetCharacter> characters;
   std::size_t found = 0;    // characters that are not erased
   std::size_t erased = 0;   // characters that are
   std::size_t outside = 0;  // bytes at addresses of no character's slot
+  // A batch's lines that were passed over, and how many were a number or
+  // a byte line as they should be.
+  std::vector<BatchLineProblem> badLines;
+  std::size_t goodLines = 0;
 };
 
 // True when the first line with anything on it starts with ':', as every
 // line of a hex file does; a batch starts with a number.
 bool looksLikeHexFile(std::string_view content);
 
+// True when no line has anything on it but blanks.
+bool isBlankText(std::string_view content);
+
+// True when `content` holds a byte no text has: NUL, or a control
+// character other than the white space and the Ctrl+Z of text files.
+bool looksBinary(std::string_view content);
+
 DisplaySheet sheetOfHexFile(const HexFile& file);
 
 // The characters a batch would put into the display's file with --hex:
 // a number line from 1 to 5119, then a byte line of one whole character.
-// A line that is no number is passed over, as the dialogue passes it over;
-// a later character of the same number wins.
+// A later character of the same number wins. A line that is not what it
+// should be is passed over, as the dialogue passes it over, and noted in
+// badLines; blank lines between characters are no fault.
 DisplaySheet sheetOfBatch(std::string_view content);
 
 }  // namespace quorvane

@@ -58,8 +58,18 @@ std::string contentOf(Console& console, Platform& platform,
 
 DisplaySheet sheetOfFile(Console& console, std::string content,
                          const std::string& path) {
+  if (looksBinary(content)) {
+    refuse(console, path, texts::kBinaryFile);
+  }
+  if (isBlankText(content)) {
+    refuse(console, path, texts::kEmptyFile);
+  }
   if (!looksLikeHexFile(content)) {
-    return sheetOfBatch(content);
+    DisplaySheet sheet = sheetOfBatch(content);
+    if (sheet.goodLines == 0) {
+      refuse(console, path, texts::kNoDisplayLines);
+    }
+    return sheet;
   }
   const auto parsed = HexFile::parse(std::move(content), "\n");
   if (const auto* error = std::get_if<HexError>(&parsed)) {
@@ -67,6 +77,35 @@ DisplaySheet sheetOfFile(Console& console, std::string content,
     throw Unreadable{};
   }
   return sheetOfHexFile(std::get<HexFile>(parsed));
+}
+
+std::string_view batchProblemText(BatchLineProblem::Kind kind) {
+  switch (kind) {
+    case BatchLineProblem::Kind::kNotNumber:
+      return texts::kBatchNotNumber;
+    case BatchLineProblem::Kind::kNotCharacter:
+      return texts::kBatchNotCharacter;
+    case BatchLineProblem::Kind::kNoBytes:
+      break;
+  }
+  return texts::kBatchNoBytes;
+}
+
+// Names each line of a batch that was passed over; false when there was
+// one.
+bool sayBadLines(Console& console, const DisplaySheet& sheet,
+                 const std::string& path) {
+  std::string text;
+  for (const BatchLineProblem& problem : sheet.badLines) {
+    text.assign(texts::kBatchFilePrefix)
+        .append(console.systemText(path))
+        .append(texts::kHexLineAt)
+        .append(std::to_string(problem.line))
+        .append(texts::kHexLineSeparator)
+        .append(batchProblemText(problem.kind));
+    tryToSay(console, text);
+  }
+  return sheet.badLines.empty();
 }
 
 std::string summaryLine(const DisplaySheet& sheet) {
@@ -81,8 +120,9 @@ std::string summaryLine(const DisplaySheet& sheet) {
   return line;
 }
 
-// The characters the options pick. The batch keeps erased slots: they
-// are bytes of the file like any other, and the copy must get them too.
+// The characters the options pick. Erased slots are left out unless
+// --all: in a batch fed into another display file they would erase its
+// glyphs at those numbers.
 std::vector<SheetCharacter> picked(const DisplaySheet& sheet,
                                    const ShowOptions& options) {
   std::vector<SheetCharacter> characters;
@@ -90,11 +130,69 @@ std::vector<SheetCharacter> picked(const DisplaySheet& sheet,
     const bool wanted =
         options.numbers.empty() ||
         options.numbers[static_cast<std::size_t>(character.number)];
-    if (wanted && (!character.erased || options.all || options.batch)) {
+    if (wanted && (!character.erased || options.all)) {
       characters.push_back(character);
     }
   }
   return characters;
+}
+
+// "2, 5-9, 5119": each run of consecutive numbers as one range.
+std::string numberRanges(const std::vector<int>& numbers) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size();) {
+    std::size_t last = i;
+    while (last + 1 < numbers.size() &&
+           numbers[last + 1] == numbers[last] + 1) {
+      ++last;
+    }
+    if (!text.empty()) {
+      text.append(", ");
+    }
+    text.append(std::to_string(numbers[i]));
+    if (last != i) {
+      text.append("-").append(std::to_string(numbers[last]));
+    }
+    i = last + 1;
+  }
+  return text;
+}
+
+void sayNumbers(Console& console, std::string_view prefix,
+                const std::vector<int>& numbers) {
+  if (!numbers.empty()) {
+    tryToSay(console, std::string(prefix)
+                          .append(numberRanges(numbers))
+                          .append(texts::kFullStop));
+  }
+}
+
+// Names the numbers --numbers asked for that are not shown: those whose
+// slot is erased (unless --all shows them) and those the file has no byte
+// of. False when there is one.
+bool sayNumbersNotShown(Console& console, const DisplaySheet& sheet,
+                        const ShowOptions& options) {
+  if (options.numbers.empty()) {
+    return true;
+  }
+  std::vector<bool> held(options.numbers.size());
+  std::vector<int> erased;
+  for (const SheetCharacter& character : sheet.characters) {
+    const auto number = static_cast<std::size_t>(character.number);
+    held[number] = true;
+    if (options.numbers[number] && character.erased && !options.all) {
+      erased.push_back(character.number);
+    }
+  }
+  std::vector<int> noData;
+  for (std::size_t number = 0; number < options.numbers.size(); ++number) {
+    if (options.numbers[number] && !held[number]) {
+      noData.push_back(static_cast<int>(number));
+    }
+  }
+  sayNumbers(console, texts::kNumbersErasedPrefix, erased);
+  sayNumbers(console, texts::kNumbersNoDataPrefix, noData);
+  return erased.empty() && noData.empty();
 }
 
 void writeBatch(Console& console,
@@ -124,7 +222,9 @@ int runShow(const ShowOptions& options, Console& console, Platform& platform) {
                                     console.outputColumns(), style));
   }
   console.flush();
-  return 0;
+  const bool linesGood = sayBadLines(console, sheet, options.file);
+  const bool numbersShown = sayNumbersNotShown(console, sheet, options);
+  return linesGood && numbersShown ? 0 : 1;
 }
 
 }  // namespace

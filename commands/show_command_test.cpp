@@ -78,18 +78,68 @@ TEST(ShowCommand, AllNumbersAndBlocks) {
   EXPECT_EQ(ascii.out.find(std::string(texts::kFullBlock)), std::string::npos);
 }
 
-TEST(ShowCommand, BatchGivesBackTheBytesAsStoredErasedOnesToo) {
+// Erased slots stay out of the batch unless --all: fed into another
+// display file, they would erase its glyphs at those numbers.
+TEST(ShowCommand, BatchGivesBackTheBytesAsStoredErasedOnesOnlyWithAll) {
   FakePlatform platform;
   platform.files.content["d.hex"] = kDisplay;
+  const std::string one = "1\n0x18,0x3C,0x7E,0xFF,0x18,0x18,0x18,0x00\n";
+  const std::string two = "2\n0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF\n";
+  const std::string ten = "10\n0x80,0x80,0x80,0x80,0xFF,0xFF,0xFF,0xFF\n";
   const Outcome run =
       show(platform, {"d.hex", "--batch", "--polarity=lit-zero"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "1\n0x18,0x3C,0x7E,0xFF,0x18,0x18,0x18,0x00\n"
-            "2\n0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF\n"
-            "10\n0x80,0x80,0x80,0x80,0xFF,0xFF,0xFF,0xFF\n");
+  EXPECT_EQ(run.out, one + ten);
+  const Outcome all = show(platform, {"d.hex", "--batch", "--all"});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(all.out, one + two + ten);
   const Outcome some = show(platform, {"d.hex", "--batch", "--numbers", "10"});
-  EXPECT_EQ(some.out, "10\n0x80,0x80,0x80,0x80,0xFF,0xFF,0xFF,0xFF\n");
+  EXPECT_EQ(some.out, ten);
+}
+
+// Each number --numbers asks for that is not shown is named, as ranges:
+// erased slots (unless --all shows them) and slots the file holds no byte
+// of; the run then ends with status 1.
+TEST(ShowCommand, NumbersItCannotShowAreNamed) {
+  FakePlatform platform;
+  platform.files.content["d.hex"] = kDisplay;
+  const std::string erased = std::string(texts::kNumbersErasedPrefix);
+  const std::string noData = std::string(texts::kNumbersNoDataPrefix);
+  const std::string stop(texts::kFullStop);
+  const struct {
+    std::vector<std::string_view> args;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"d.hex", "--numbers", "1,10"}, 0, ""},
+      {{"d.hex", "--numbers", "2"}, 1, erased + "2" + stop + "\n"},
+      {{"d.hex", "--numbers", "2", "--all"}, 0, ""},
+      {{"d.hex", "--numbers", "1-4,9,11,5118-5119", "--batch"},
+       1,
+       erased + "2" + stop + "\n" + noData + "3-4, 9, 11, 5118-5119" + stop +
+           "\n"},
+      {{"d.hex", "--numbers", "5119", "--all"},
+       1,
+       noData + "5119" + stop + "\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = show(platform, c.args);
+    EXPECT_EQ(run.status, c.status) << c.args[2];
+    EXPECT_EQ(run.err, c.err) << c.args[2];
+  }
+}
+
+// An extended segment address moves what follows by its base times 16:
+// 0x0010 puts the record's offset 0x0000 at 0x0100, number 20's slot.
+TEST(ShowCommand, ExtendedSegmentAddressesMoveTheCharacters) {
+  FakePlatform platform;
+  platform.files.content["seg.hex"] =
+      ":020000020010EC\n"
+      ":08000000183C7EFF18181800DF\n"
+      ":00000001FF\n";
+  const Outcome run = show(platform, {"seg.hex", "--batch"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "20\n0x18,0x3C,0x7E,0xFF,0x18,0x18,0x18,0x00\n");
 }
 
 TEST(ShowCommand, ReadsABatchFromStandardInput) {
@@ -132,6 +182,81 @@ TEST(ShowCommand, RefusesWhatItCannotRead) {
     EXPECT_EQ(run.out, "") << c.path;
     EXPECT_EQ(run.err, c.err) << c.path;
   }
+}
+
+// What is neither a hex file nor a batch is no display: refused with its
+// path and the reason, status 2, rather than shown as an empty one.
+TEST(ShowCommand, RefusesWhatIsNoDisplay) {
+  FakePlatform platform;
+  platform.files.content["map.tsv"] =
+      "number\tcharacter\tcode point\tslot\taddress\n"
+      "1\tA\tU+0041\t1\t0x0000\n";
+  platform.files.content["font.ttf"] = std::string("\0\1\0\0\0\x0D", 6);
+  platform.files.content["display.bin"] = std::string("\x18\x3C\x00\xFF", 4);
+  platform.files.content["empty.hex"] = "";
+  platform.files.content["blank.txt"] = "\n \r\n\t\n";
+  platform.files.content["words.txt"] = "hello\n0x00,0x7E\n";
+  const auto refusal = [](const std::string& path, std::string_view reason) {
+    return std::string(texts::kFileCannotReadPrefix) + path +
+           std::string(texts::kHexCannotUseSeparator) + std::string(reason) +
+           "\n";
+  };
+  const struct {
+    const char* path;
+    std::string_view reason;
+  } cases[] = {
+      {"map.tsv", texts::kNoDisplayLines},
+      {"font.ttf", texts::kBinaryFile},
+      {"display.bin", texts::kBinaryFile},
+      {"empty.hex", texts::kEmptyFile},
+      {"blank.txt", texts::kEmptyFile},
+      {"words.txt", texts::kNoDisplayLines},
+  };
+  for (const auto& c : cases) {
+    for (const char* batch : {"--ascii", "--batch"}) {
+      const Outcome run = show(platform, {c.path, batch});
+      EXPECT_EQ(run.status, 2) << c.path;
+      EXPECT_EQ(run.out, "") << c.path;
+      EXPECT_EQ(run.err, refusal(c.path, c.reason)) << c.path;
+    }
+  }
+  const Outcome input = show(platform, {"-"}, std::string("\0", 1));
+  EXPECT_EQ(input.status, 2);
+  EXPECT_EQ(input.err, refusal("-", texts::kBinaryFile));
+}
+
+// Each line of a batch that is not what it should be is named with its
+// line number; the good characters are still shown, and the run ends with
+// status 1. Blank lines and a Windows line end are no fault.
+TEST(ShowCommand, NamesTheBadLinesOfABatch) {
+  FakePlatform platform;
+  const std::string bytes = "0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08";
+  platform.files.content["b.txt"] = "5\r\n" + bytes + "\r\n\n" +
+                                    "hello\n"         // 4
+                                    "6\n0x00,0x7E\n"  // 6
+                                    "0\n"             // 7
+                                    "7\n" +
+                                    bytes +
+                                    "\n"      //
+                                    "5120\n"  // 10
+                                    "8\n";    // 11
+  const auto line = [](int number, std::string_view reason) {
+    return std::string(texts::kBatchFilePrefix) + "b.txt" +
+           std::string(texts::kHexLineAt) + std::to_string(number) +
+           std::string(texts::kHexLineSeparator) + std::string(reason) + "\n";
+  };
+  const Outcome run = show(platform, {"b.txt", "--batch"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "5\n" + bytes + "\n7\n" + bytes + "\n");
+  EXPECT_EQ(run.err, line(4, texts::kBatchNotNumber) +
+                         line(6, texts::kBatchNotCharacter) +
+                         line(7, texts::kBatchNotNumber) +
+                         line(10, texts::kBatchNotNumber) +
+                         line(11, texts::kBatchNoBytes));
+  platform.files.content["good.txt"] = "\n5\n" + bytes + "\n\n";
+  const Outcome good = show(platform, {"good.txt"});
+  EXPECT_EQ(good.status, 0);
+  EXPECT_EQ(good.err, "");
 }
 
 }  // namespace

@@ -159,8 +159,9 @@ class BdfParser {
         table.add(static_cast<char32_t>(glyph.encoding), rows);
       }
     });
+    // Every glyph's ENCODING is -1: the font names no character.
     if (placed == 0) {
-      throw notAFont();
+      throw noUnicodeMapping();
     }
     return std::make_unique<TableFont>(std::move(table));
   }

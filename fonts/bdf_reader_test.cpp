@@ -137,7 +137,8 @@ TEST(BdfReader, RefusalsOfEditedFonts) {
       {edited("FONTBOUNDINGBOX 8 8 0 -1", "FONTBOUNDINGBOX 8 1e21 0 -1"),
        tooLargeText("8", "1e+21")},
       {edited("ENCODING 97", "ENCODING"), lineText(4)},
-      {edited("ENCODING 97", "ENCODING -1"), notAFontText()},
+      {edited("ENCODING 97", "ENCODING -1"),
+       std::string(texts::kFontNoUnicode)},
       {edited("BBX 8 2 0 0\n", ""), lineText(5)},
       {edited("BBX 8 2 0 0", "BBX 8 2 0 -3"), tooLargeText("8", "10")},
       // Above the box: the page's sum names the box's own height.
@@ -154,6 +155,24 @@ TEST(BdfReader, RefusalsOfEditedFonts) {
   for (const Case& c : cases) {
     EXPECT_EQ(refusalOf(c.bytes), c.reason) << c.bytes;
   }
+}
+
+// Bits past a glyph's width are no dots of it, however the rows are
+// padded: a row of FF in a box 5 wide draws five dots.
+TEST(BdfReader, BitsPastTheWidthAreLeftOut) {
+  std::string font =
+      "STARTFONT 2.1\n"
+      "FONTBOUNDINGBOX 8 8 0 0\n"
+      "STARTCHAR a\n"
+      "ENCODING 97\n"
+      "BBX 5 8 0 0\n"
+      "BITMAP\n";
+  for (int row = 0; row < 8; ++row) {
+    font += "FF\n";
+  }
+  font += "ENDCHAR\nENDFONT\n";
+  const auto read = readBdf(font);
+  EXPECT_EQ(pictureOf(*read, U'a'), Picture(8, "#####..."));
 }
 
 }  // namespace

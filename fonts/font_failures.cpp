@@ -47,6 +47,8 @@ FontFailure noSmallStrike(const std::vector<std::string>& sizes) {
 
 FontFailure noStrike() { return failure({texts::kFontNoStrike}); }
 
+FontFailure noUnicodeMapping() { return failure({texts::kFontNoUnicode}); }
+
 FontFailure formatsMissing() { return failure({texts::kFontFormatsMissing}); }
 
 FontFailure badGzip() { return failure({texts::kFontBadGzip}); }

@@ -130,6 +130,12 @@ class StrikeFont final : public Font {
     if (FT_Select_Size(face_.get(), chooseStrike(face_.get())) != 0) {
       throw notAnyFont();
     }
+    // FreeType picks the Unicode map when the font has one; a PCF without
+    // its charset properties has only its own numbering.
+    const FT_CharMap map = face_.get()->charmap;
+    if (map == nullptr || map->encoding != FT_ENCODING_UNICODE) {
+      throw noUnicodeMapping();
+    }
     ascent_ = pixels(face_.get()->size->metrics.ascender);
   }
 

@@ -133,6 +133,35 @@ TEST(FreetypeFonts, AGlyphOutsideTheGridIsRefusedWhenAskedFor) {
   static_cast<void>(std::remove(pcf.c_str()));
 }
 
+// A PCF without CHARSET_REGISTRY and CHARSET_ENCODING has no Unicode map:
+// it is refused as such, while the same glyphs with the two properties
+// read as the BDF reader reads them.
+TEST(FreetypeFonts, APcfWithoutItsCharsetIsRefusedForLackingUnicode) {
+  const std::string bdf = test::fileBytes(test::fixture("hand.bdf"));
+  ASSERT_EQ(bdf.find("CHARSET_"), std::string::npos);
+  const std::string withCharset = std::string(bdf).replace(
+      bdf.find("STARTPROPERTIES 2\n"), 18,
+      "STARTPROPERTIES 4\nCHARSET_REGISTRY \"ISO10646\"\n"
+      "CHARSET_ENCODING \"1\"\n");
+  const std::string pcf = scratch("hand.pcf");
+  const std::string source = scratch("hand.bdf");
+  const struct {
+    std::string bdf;
+    std::string refusal;
+  } cases[] = {{bdf, std::string(texts::kFontNoUnicode)},
+               {withCharset, "read"}};
+  for (const auto& c : cases) {
+    test::writeFile(source, c.bdf);
+    ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + source), 0);
+    EXPECT_EQ(test::refusalOfFile(pcf), c.refusal);
+  }
+  const auto read = openFont(pcf);
+  const auto oracle = readFontBytes(withCharset);
+  expectSameGlyphs(*read, *oracle, U'g', U'j', 2);
+  static_cast<void>(std::remove(source.c_str()));
+  static_cast<void>(std::remove(pcf.c_str()));
+}
+
 TEST(FreetypeFonts, NoReaderTakesOtherFiles) {
   EXPECT_EQ(test::refusalOf("hello, world\n"),
             std::string(texts::kFontNotAnyFont));

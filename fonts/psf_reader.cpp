@@ -68,6 +68,10 @@ struct Mapping {
 
 std::unique_ptr<Font> fontOf(const GlyphStore& store, std::uint32_t width,
                              const std::vector<Mapping>& mappings) {
+  // A table that maps nothing leaves no glyph to ask for.
+  if (mappings.empty()) {
+    throw noUnicodeMapping();
+  }
   GlyphTable table;
   for (const Mapping& mapping : mappings) {
     table.add(mapping.codePoint, store.rowsOf(mapping.index, width));

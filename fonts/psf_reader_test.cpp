@@ -211,5 +211,42 @@ TEST(PsfReader, EveryCutOfARealFontIsRefused) {
   }
 }
 
+// A PSF 2 font of `count` glyphs `width` dots wide and 8 high, every row
+// of every glyph `row`, and `table` as its Unicode table when not empty.
+std::string psf2Font(std::uint32_t width, std::uint32_t count,
+                     unsigned char row, const std::string& table) {
+  std::string bytes("\x72\xB5\x4A\x86", 4);
+  const std::uint32_t fields[] = {
+      0, 32, table.empty() ? 0U : 1U, count, 8 * ((width + 7) / 8), 8, width};
+  for (const std::uint32_t field : fields) {
+    for (int k = 0; k < 4; ++k) {
+      bytes.push_back(static_cast<char>((field >> (8 * k)) & 0xFFU));
+    }
+  }
+  bytes.append(std::size_t{count} * 8 * ((width + 7) / 8),
+               static_cast<char>(row));
+  return bytes + table;
+}
+
+// Bits past a glyph's width are no dots of it: a row of FF in a font 5
+// dots wide draws five.
+TEST(PsfReader, BitsPastTheWidthAreLeftOut) {
+  const auto font = readFontBytes(psf2Font(5, 1, 0xFF, "A\xFF"));
+  EXPECT_EQ(pictureOf(*font, U'A'), std::vector<std::string>(8, "#####..."));
+}
+
+// A table that gives no glyph a character leaves nothing to ask for: the
+// font is refused for that, not read as a font that lacks every character.
+TEST(PsfReader, ATableThatMapsNothingIsRefused) {
+  const std::string noUnicode(texts::kFontNoUnicode);
+  EXPECT_EQ(refusalOf(psf2Font(8, 2, 0x18, "\xFF\xFF")), noUnicode);
+  // Only sequences, which one grid cannot stand for.
+  EXPECT_EQ(refusalOf(psf2Font(8, 1, 0x18,
+                               "\xFE"
+                               "e\xCC\x81\xFF")),
+            noUnicode);
+  EXPECT_EQ(refusalOf(psf2Font(8, 1, 0x18, "e\xFF")), "read");
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -41,13 +41,73 @@ grep -q '▀' stdout && grep -q '▄' stdout && grep -q '█' stdout ||
 LC_ALL=C.UTF-8 timeout 60 "${tool[@]}" show display.hex --ascii >stdout
 grep -q '█' stdout && fail "blocks with --ascii"
 
+# image HEX BIN: the 64 KiB of character memory HEX gives, erased bytes
+# (and bytes no record gives) read as 0xFF, as srec_cat reads it.
+image() {
+  "$srec_cat" "$1" -intel -fill 0xFF 0 0x10000 -o "$2" -binary ||
+    fail "srec_cat refuses $1"
+}
+
+# The batch leaves the erased slot out: into a blank file it gives the
+# same memory, and it erases nothing of a file it goes into.
 name="round trip"
 timeout 60 "${tool[@]}" show display.hex --batch >batch.txt
+timeout 60 "${tool[@]}" --hex copy.hex <batch.txt >/dev/null 2>&1
+image display.hex display.bin
+image copy.hex copy.bin
+cmp display.bin copy.bin || fail "the copy's memory differs"
+[ "$(grep -c "^[0-9]*$" batch.txt)" = 3 ] || fail "batch: $(cat batch.txt)"
+
+# --all: every byte the file holds, the erased slot too, an exact mirror.
+name="round trip with --all"
+rm -f copy.hex
+timeout 60 "${tool[@]}" show display.hex --batch --all >batch.txt
 timeout 60 "${tool[@]}" --hex copy.hex <batch.txt >/dev/null 2>&1
 "$objcopy" -I ihex -O binary --gap-fill 0x00 display.hex display.bin || fail "objcopy refuses display.hex"
 "$objcopy" -I ihex -O binary --gap-fill 0x00 copy.hex copy.bin || fail "objcopy refuses copy.hex"
 cmp display.bin copy.bin || fail "the copy's bytes differ"
 [ "$(grep -c "^[0-9]*$" batch.txt)" = 4 ] || fail "batch: $(cat batch.txt)"
+
+# A blank display (all of its memory erased) with 3 characters written:
+# 3 characters, 5119 with --all; into a blank copy, the same memory.
+name="a blank display"
+"$srec_cat" -generate 0 0x10000 -constant 0xFF -o blank.hex -intel \
+  -disable=exec_start_address || exit 1
+"${tool[@]}" glyphs "$font" --chars U+4E00-U+4E01,U+4E03 --first 100 \
+  --hex blank.hex >/dev/null 2>&1 || fail "glyphs into blank.hex"
+timeout 60 "${tool[@]}" show blank.hex --batch >batch.txt
+[ "$(grep -c "^[0-9]*$" batch.txt)" = 3 ] || fail "batch: $(head -c 300 batch.txt)"
+timeout 60 "${tool[@]}" show blank.hex --batch --all >all.txt
+[ "$(grep -c "^[0-9]*$" all.txt)" = 5119 ] || fail "--all: $(grep -c "^[0-9]*$" all.txt)"
+rm -f copy.hex
+"$srec_cat" -generate 0 0x10000 -constant 0xFF -o copy.hex -intel \
+  -disable=exec_start_address || exit 1
+timeout 60 "${tool[@]}" --hex copy.hex <batch.txt >/dev/null 2>&1
+image blank.hex blank.bin
+image copy.hex copy.bin
+cmp blank.bin copy.bin || fail "the copy's memory differs"
+
+# --numbers names the numbers it cannot show: 3000's slot is erased, 3001
+# holds no byte; the others are drawn, and the run ends with status 1.
+name="--numbers over an erased slot"
+COLUMNS=30 timeout 60 "${tool[@]}" show display.hex --numbers 10,3000-3001 >stdout 2>stderr
+status=$?
+[ "$status" = 1 ] || fail "status $status, not 1"
+grep -q '^10 *$' stdout || fail "stdout: $(cat stdout)"
+{ gbk '这些字序号的字位已擦除（8 个字节均为 0xFF），未显示：3000。' && echo &&
+  gbk '文件中没有这些字序号的数据，未显示：3001。' && echo; } >stderr.expected
+cmp -s stderr.expected stderr || fail "stderr: $(iconv -f GBK -t UTF-8 <stderr)"
+
+# A batch's bad lines named by number; the good character still drawn.
+name="bad lines of a batch"
+{ echo 10; echo "0x00,0x7E"; echo hello; sed -n 1,2p batch.txt; } >bad.txt
+timeout 60 "${tool[@]}" show bad.txt --batch >stdout 2>stderr
+status=$?
+[ "$status" = 1 ] || fail "status $status, not 1"
+sed -n 1,2p batch.txt | cmp -s - stdout || fail "stdout: $(cat stdout)"
+{ gbk "批量输入 'bad.txt' 第 2 行：不是 8 个以 0x 开头的字节，上一行的字序号没有显示。" && echo &&
+  gbk "批量输入 'bad.txt' 第 3 行：不是 1 到 5119 的字序号，已略过。" && echo; } >stderr.expected
+cmp -s stderr.expected stderr || fail "stderr: $(iconv -f GBK -t UTF-8 <stderr)"
 
 name="the whole font, and back"
 rm -f whole.hex copy.hex
@@ -86,6 +146,14 @@ refusal "no file" "无法读取文件 'none.hex'：文件不存在。" none.hex
 refusal "a folder" "无法读取文件 'folder'：不是普通文件。" folder
 refusal "a FIFO" "无法读取文件 'fifo'：不是普通文件。" fifo
 refusal "a record after the end" "hex 文件 'after-end.hex' 第 2 行：位于文件结束记录之后。" after-end.hex
+# What is no display at all, rather than an empty one.
+cp "$font" font.ttf
+"$objcopy" -I ihex -O binary whole.hex image.bin || fail "objcopy refuses whole.hex"
+: >empty.hex
+refusal "a map" "无法读取文件 'map.tsv'：不是 hex 文件或批量输入：没有一行是字序号或 8 个字节。" map.tsv
+refusal "a font" "无法读取文件 'font.ttf'：这是二进制文件，不是 hex 文件或批量输入。" font.ttf
+refusal "a binary image" "无法读取文件 'image.bin'：这是二进制文件，不是 hex 文件或批量输入。" image.bin --batch
+refusal "an empty file" "无法读取文件 'empty.hex'：文件是空的，不是 hex 文件或批量输入。" empty.hex
 refusal "an unknown option" "命令行参数有误：'--colour'。
 用法：quorvane [--hex FILE]
       quorvane --help
