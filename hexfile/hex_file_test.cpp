@@ -299,6 +299,11 @@ TEST(HexFilePut, WritesDigitsInTheRecordsLetterCaseOrElseTheFiles) {
        ":04000000aB112233EB\n:00000001FF\n",
        {{0x0001, {0xCD}}},
        ":04000000aBCD22332F\n:00000001FF\n"},
+      {"a first data record without letters: the later one's case decides",
+       ":040000001111113099\n:04000400aa112233e8\n:00000001FF\n",
+       {{0x0100, {0xCD}}},
+       ":040000001111113099\n:04000400aa112233e8\n:01010000cd31\n"
+       ":00000001FF\n"},
       {"no data record with letters: uppercase, whatever other records have",
        ":020000040000fa\n:040000001111113099\n:00000001ff\n",
        {{0x0001, {0xAB}}, {0x0100, {0xCD}}},

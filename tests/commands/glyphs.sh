@@ -132,4 +132,22 @@ refusal "an unknown option" "命令行参数有误：'--frist'。$usage" \
 refusal "a number outside 1 to 5119" "命令行参数有误：'0'。$usage" \
   "$font" --chars U+4E00 --first 0 --map map.tsv --hex display.hex
 
+# A map save that fails after every check passed: no file may grow (the
+# signal of that ignored, so the write fails with EFBIG), while the batch
+# goes to a device. The run says why and ends with status 1, the old map
+# in place.
+name="a map save that fails after the checks"
+printf 'old map\n' >map.tsv
+(
+  trap '' XFSZ
+  ulimit -f 0
+  exec timeout 60 "${tool[@]}" glyphs "$font" --chars U+4E00 --map map.tsv
+) 2>&1 >/dev/null | cat >stderr
+status=${PIPESTATUS[0]}
+[ "$status" = 1 ] || fail "status $status, not 1"
+iconv -f GBK -t UTF-8 stderr | grep -q "^无法写入对照表文件 'map.tsv'：" ||
+  fail "stderr: $(iconv -f GBK -t UTF-8 <stderr)"
+[ "$(cat map.tsv)" = "old map" ] || fail "map.tsv: $(cat map.tsv)"
+[ ! -e map.tsv.lock ] || fail "map.tsv.lock left behind"
+
 exit "$failed"

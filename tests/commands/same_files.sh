@@ -37,8 +37,10 @@ same() {
   name="$1 / $3"
   local expected_text="$1 '$2' 与 $3 '$4' 是同一个文件：输出不能替换输入或另一个输出，没有读写任何文件。"
   shift 4
-  timeout 60 "${tool[@]}" glyphs "$@" >../stdout 2>../stderr
+  timeout 60 "${tool[@]}" glyphs "$@" >../stdout 2>../stderr.crlf
   status=$?
+  # Windows ends its lines with CR LF.
+  tr -d '\r' <../stderr.crlf >../stderr
   [ "$status" = 2 ] || fail "status $status, not 2"
   [ ! -s ../stdout ] || fail "stdout: $(cat ../stdout)"
   said ../stderr "$expected_text"
@@ -67,9 +69,11 @@ same --chars-from chars.txt --hex "$PWD/chars.txt" \
 # Neither exists yet: one folder, one name.
 same --hex new.hex --map ./new.hex \
   font.bdf --chars A --hex new.hex --map ./new.hex
-same --hex new.hex --map dangling.tsv \
-  font.bdf --chars A --hex new.hex --map dangling.tsv
-if [ "$platform" = windows ]; then
+if [ "$platform" = posix ]; then
+  # A link to a file not yet made names the file a save would make.
+  same --hex new.hex --map dangling.tsv \
+    font.bdf --chars A --hex new.hex --map dangling.tsv
+else
   same --hex display.hex --map DISPLAY.HEX \
     font.bdf --chars A --hex display.hex --map DISPLAY.HEX
   same 字体 font.bdf --hex FONT.BDF \
