@@ -37,6 +37,21 @@ class LineMutants(unittest.TestCase):
         ("  const auto first = next();", "{", set()),  # a declaration stays
         ("  ::unlink(path);", "if (a &&", set()),  # mid-statement: left alone
         ("  mode_t mode = 0644;", "{", set()),  # octal, as modes are written
+        ("  rows[y] = byteAt(bytes, at) & mask;", "{", {
+            "  rows[y] = byteAt(bytes, at);", "  "}),
+        ("  const std::size_t last = first + count - 1;", "{", {
+            "  const std::size_t last = first + count;",
+            "  const std::size_t last = first + count - 2;",
+            "  const std::size_t last = first + count - 0;"}),
+        ("  const x = (byte >> shift) & 1;", "{", {
+            "  const x = (byte >> shift);",
+            "  const x = (byte >> (shift + 1)) & 1;",
+            "  const x = (byte >> (shift - 1)) & 1;",
+            "  const x = (byte >> shift) & 2;",
+            "  const x = (byte >> shift) & 0;"}),
+        ("  std::cout << width << '\\n';", "{", set()),  # a stream, no shift
+        ("  std::vector<std::vector<int>> table;", "{", set()),
+        ("  const Foo& bar = baz;", "{", set()),  # a reference, no mask
         ("#include <vector>", "", set()),
         ("// if (a < b) drop(x);", "", set()),
     ]
