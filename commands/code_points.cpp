@@ -20,22 +20,37 @@ std::string codePointName(char32_t codePoint) {
 }
 
 std::string codePointRanges(const std::vector<char32_t>& codePoints) {
+  return characterRanges(codePoints,
+                         [](char32_t) { return std::optional<std::string>(); });
+}
+
+std::string characterRanges(const std::vector<char32_t>& codePoints,
+                            const CharacterText& textOf) {
+  const auto shown = [&textOf](char32_t c) -> std::optional<std::string> {
+    const bool visible =
+        c > 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && c != 0x3000;
+    return visible ? textOf(c) : std::nullopt;
+  };
   std::string text;
-  for (std::size_t i = 0; i < codePoints.size();) {
-    std::size_t last = i;
-    while (last + 1 < codePoints.size() &&
-           codePoints[last + 1] == codePoints[last] + 1) {
-      ++last;
-    }
+  forEachRun(codePoints, [&](char32_t first, char32_t last) {
     if (!text.empty()) {
       text.append(", ");
     }
-    text.append(codePointName(codePoints[i]));
-    if (last != i) {
-      text.append("-").append(codePointName(codePoints[last]));
+    const std::optional<std::string> firstText = shown(first);
+    const std::optional<std::string> lastText =
+        last == first ? firstText : shown(last);
+    if (firstText && lastText) {
+      text.append(*firstText);
+      if (last != first) {
+        text.append("-").append(*lastText);
+      }
+      text.append(" ");
     }
-    i = last + 1;
-  }
+    text.append(codePointName(first));
+    if (last != first) {
+      text.append("-").append(codePointName(last));
+    }
+  });
   return text;
 }
 

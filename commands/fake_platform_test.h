@@ -4,6 +4,7 @@
 #ifndef QUORVANE_COMMANDS_FAKE_PLATFORM_TEST_H_
 #define QUORVANE_COMMANDS_FAKE_PLATFORM_TEST_H_
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -150,8 +151,17 @@ class FakePlatform : public Platform {
     return set;
   }
 
+  // "<c>" for the characters in `showable`.
+  std::optional<std::string> gbkOf(char32_t codePoint) override {
+    if (showable.count(codePoint) == 0) {
+      return std::nullopt;
+    }
+    return "<" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ">";
+  }
+
   Files files;
   std::map<std::string, std::string> sameFileAs;
+  std::set<char32_t> showable;
   std::set<char32_t> lacking;
   std::set<char32_t> refusedGlyphs;
   int fontsOpened = 0;

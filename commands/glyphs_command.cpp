@@ -189,11 +189,13 @@ bool saveMap(Console& console, HexStore& store, const std::string& path,
   }
 }
 
-void sayMissing(Console& console, const std::vector<char32_t>& missing) {
+void sayMissing(Console& console, Platform& platform,
+                const std::vector<char32_t>& missing) {
   std::string text(texts::kMissingPrefix);
   text.append(std::to_string(missing.size()))
       .append(texts::kMissingMiddle)
-      .append(codePointRanges(missing))
+      .append(characterRanges(
+          missing, [&platform](char32_t c) { return platform.gbkOf(c); }))
       .append(texts::kFullStop);
   tryToSay(console, text);
 }
@@ -265,7 +267,7 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
   std::vector<char32_t> missing;
   placeCharacters(console, *font, options, characters, placed, missing);
   if (placed.empty()) {
-    sayMissing(console, missing);
+    sayMissing(console, platform, missing);
     return 1;
   }
   if (sink) {
@@ -279,7 +281,7 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
     status = 1;
   }
   if (!missing.empty()) {
-    sayMissing(console, missing);
+    sayMissing(console, platform, missing);
     if (!options.skipMissing) {
       status = 1;
     }

@@ -99,6 +99,18 @@ TEST(GlyphsCommand, NamesTheMissingAsRangesAndKeepsTheOthersNumbers) {
   }
 }
 
+// The missing are named by their characters too, where the tool's texts
+// can carry them.
+TEST(GlyphsCommand, NamesTheMissingByTheirCharactersWhereTheyCanBeShown) {
+  FakePlatform platform;
+  platform.lacking = {0x4E01, 0x4E02, 0x4E04};
+  platform.showable = {0x4E01, 0x4E02};
+  const Outcome run =
+      glyphs(platform, {"font.psf", "--chars", "U+4E00-U+4E04"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, missingLine("3", "<19969>-<19970> U+4E01-U+4E02, U+4E04"));
+}
+
 TEST(GlyphsCommand, ASetTheFontHasNoneOfWritesNothingAndFails) {
   FakePlatform platform;
   platform.lacking = {0x41, 0x42};

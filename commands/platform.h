@@ -6,6 +6,7 @@
 #define QUORVANE_COMMANDS_PLATFORM_H_
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,6 +38,10 @@ class Platform {
 
   virtual std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
       std::string_view utf8) = 0;
+
+  // `codePoint` in GBK, as the tool's texts carry it; nothing when GBK
+  // has no such character.
+  virtual std::optional<std::string> gbkOf(char32_t codePoint) = 0;
 };
 
 // The platform of the running process.

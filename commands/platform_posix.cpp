@@ -1,10 +1,13 @@
 // The commands' platform on POSIX systems: files through the hex store,
 // fonts through the font library, arguments from the locale's character
 // set.
+#include <iconv.h>
 #include <langinfo.h>
 
 #include <clocale>
+#include <optional>
 
+#include "commands/code_points.h"
 #include "commands/platform.h"
 #include "console/transcoding_posix.h"
 
@@ -44,6 +47,28 @@ class PosixPlatform : public Platform {
   std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
       std::string_view utf8) override {
     return quorvane::parseCharSet(utf8);
+  }
+  std::optional<std::string> gbkOf(char32_t codePoint) override {
+    iconv_t converter = ::iconv_open("GBK", "UTF-8");
+    // iconv_open's failure value is (iconv_t)-1.
+    if (converter ==
+        reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+      return std::nullopt;
+    }
+    std::string in = utf8Of(codePoint);
+    std::string out(8, '\0');
+    char* inPointer = in.data();
+    char* outPointer = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    const std::size_t converted =
+        ::iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
+    ::iconv_close(converter);
+    if (converted == static_cast<std::size_t>(-1) || inLeft != 0) {
+      return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
   }
 };
 

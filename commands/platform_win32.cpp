@@ -5,11 +5,17 @@
 // CommandLineToArgvW; shellapi.h needs windows.h first.
 #include <shellapi.h>
 
+#include <optional>
+#include <string>
+
+#include "commands/code_points.h"
 #include "commands/platform.h"
 #include "console/wide_text_win32.h"
 
 namespace quorvane {
 namespace {
+
+constexpr UINT kGbkCodePage = 936;
 
 class Win32Platform : public Platform {
  public:
@@ -29,6 +35,21 @@ class Win32Platform : public Platform {
   std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
       std::string_view utf8) override {
     return quorvane::parseCharSet(utf8);
+  }
+  // Code page 936 is GBK; a character it lacks would come out as its
+  // default character, which is then refused.
+  std::optional<std::string> gbkOf(char32_t codePoint) override {
+    const std::wstring wide = wideFromUtf8(utf8Of(codePoint));
+    char bytes[8] = {};
+    BOOL usedDefault = FALSE;
+    const int size =
+        ::WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(),
+                              static_cast<int>(wide.size()), bytes,
+                              sizeof bytes, nullptr, &usedDefault);
+    if (size <= 0 || usedDefault != FALSE) {
+      return std::nullopt;
+    }
+    return std::string(bytes, static_cast<std::size_t>(size));
   }
 };
 

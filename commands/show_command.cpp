@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "commands/code_points.h"
 #include "commands/display_sheet.h"
 #include "commands/glyph_drawing.h"
 #include "commands/show_options.h"
@@ -140,21 +141,15 @@ std::vector<SheetCharacter> picked(const DisplaySheet& sheet,
 // "2, 5-9, 5119": each run of consecutive numbers as one range.
 std::string numberRanges(const std::vector<int>& numbers) {
   std::string text;
-  for (std::size_t i = 0; i < numbers.size();) {
-    std::size_t last = i;
-    while (last + 1 < numbers.size() &&
-           numbers[last + 1] == numbers[last] + 1) {
-      ++last;
-    }
+  forEachRun(numbers, [&text](int first, int last) {
     if (!text.empty()) {
       text.append(", ");
     }
-    text.append(std::to_string(numbers[i]));
-    if (last != i) {
-      text.append("-").append(std::to_string(numbers[last]));
+    text.append(std::to_string(first));
+    if (last != first) {
+      text.append("-").append(std::to_string(last));
     }
-    i = last + 1;
-  }
+  });
   return text;
 }
 
