@@ -68,6 +68,16 @@ status=$?
 printf '10\r\n0x10,0xFE,0x92,0x54,0x28,0x54,0x92,0x10\r\n11\r\n0x81,0x42,0x24,0x18,0x18,0x24,0x42,0x81\r\n' >expected
 cmp -s expected stdout || fail "stdout: $(od -c stdout | head -5)"
 
+# Code page 936 holds 丂 and 临, not an emoji: the missing are named by
+# their characters where it can.
+name="the missing named by their characters"
+timeout 120 "${tool[@]}" glyphs 字体.bdf --chars '欢丂临,U+1F600' --skip-missing \
+  >stdout 2>stderr
+status=$?
+[ "$status" = 0 ] || fail "status $status, not 0: $(cat stderr)"
+{ gbk '字体中缺少 3 个字符：丂 U+4E02, 临 U+4E34, U+1F600。' && printf '\r\n'; } >expected
+cmp -s expected stderr || fail "stderr: $(iconv -f GBK -t UTF-8 stderr)"
+
 name="glyphs into a display file with a Chinese name"
 timeout 120 "${tool[@]}" glyphs 字体.bdf --chars 欢迎 --first 10 --hex 显示屏.hex \
   --map 对照表.tsv >stdout 2>stderr
