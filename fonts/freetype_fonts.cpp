@@ -132,7 +132,7 @@ class StrikeFont final : public Font {
     }
     // FreeType picks the Unicode map when the font has one; a PCF without
     // its charset properties has only its own numbering.
-    const FT_CharMap map = face_.get()->charmap;
+    const FT_CharMapRec* map = face_.get()->charmap;
     if (map == nullptr || map->encoding != FT_ENCODING_UNICODE) {
       throw noUnicodeMapping();
     }

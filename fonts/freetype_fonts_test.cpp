@@ -152,7 +152,10 @@ TEST(FreetypeFonts, APcfWithoutItsCharsetIsRefusedForLackingUnicode) {
                {withCharset, "read"}};
   for (const auto& c : cases) {
     test::writeFile(source, c.bdf);
-    ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + source), 0);
+    ASSERT_EQ(
+        test::shell(
+            std::string("bdftopcf -o ").append(pcf).append(" ").append(source)),
+        0);
     EXPECT_EQ(test::refusalOfFile(pcf), c.refusal);
   }
   const auto read = openFont(pcf);
