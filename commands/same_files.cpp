@@ -1,6 +1,8 @@
 #include "commands/same_files.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "dialogue/dialogue.h"
 #include "texts/texts.h"
@@ -27,9 +29,10 @@ bool refuseSameFiles(Console& console, Platform& platform,
                      const std::vector<NamedPath>& paths) {
   std::vector<FileIdentity> identities;
   identities.reserve(paths.size());
-  for (const NamedPath& named : paths) {
-    identities.push_back(platform.identify(named.path));
-  }
+  std::transform(paths.begin(), paths.end(), std::back_inserter(identities),
+                 [&platform](const NamedPath& named) {
+                   return platform.identify(named.path);
+                 });
   for (std::size_t j = 1; j < paths.size(); ++j) {
     for (std::size_t i = 0; i < j; ++i) {
       if ((paths[i].written || paths[j].written) &&
