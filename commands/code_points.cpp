@@ -2,8 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace quorvane {
+namespace {
+
+// "…" in GBK, between the first and the last character of a run.
+constexpr std::string_view kEllipsis = "\xA1\xAD";
+
+}  // namespace
 
 std::string codePointName(char32_t codePoint) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -36,19 +43,18 @@ std::string characterRanges(const std::vector<char32_t>& codePoints,
     if (!text.empty()) {
       text.append(", ");
     }
+    text.append(codePointName(first));
+    if (last != first) {
+      text.append("-").append(codePointName(last));
+    }
     const std::optional<std::string> firstText = shown(first);
     const std::optional<std::string> lastText =
         last == first ? firstText : shown(last);
     if (firstText && lastText) {
-      text.append(*firstText);
+      text.append(" ").append(*firstText);
       if (last != first) {
-        text.append("-").append(*lastText);
+        text.append(kEllipsis).append(*lastText);
       }
-      text.append(" ");
-    }
-    text.append(codePointName(first));
-    if (last != first) {
-      text.append("-").append(codePointName(last));
     }
   });
   return text;

@@ -36,9 +36,10 @@ std::string codePointRanges(const std::vector<char32_t>& codePoints);
 // cannot be shown.
 using CharacterText = std::function<std::optional<std::string>(char32_t)>;
 
-// As codePointRanges, each range led by its first and last character
-// where both can be shown: "丂 U+4E02, 丄-丆 U+4E04-U+4E06, U+1F600". A
-// space or a control character is never shown, as it would read as none.
+// As codePointRanges, each range followed by its first and last character
+// where both can be shown: "U+4E02 丂, U+4E04-U+4E06 丄…丆, U+1F600", as
+// the page lists them. A space or a control character is never shown, as
+// it would read as none.
 std::string characterRanges(const std::vector<char32_t>& codePoints,
                             const CharacterText& textOf);
 

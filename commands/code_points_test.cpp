@@ -26,7 +26,7 @@ TEST(CodePointRanges, JoinsRunsOfConsecutiveCodePoints) {
   }
 }
 
-// Characters lead their code points where both ends of a run can be
+// Characters follow their code points where both ends of a run can be
 // shown; a space, a control character and the full-width space never are.
 TEST(CharacterRanges, LeadEachRunWithItsCharactersWhereTheyCanBeShown) {
   const CharacterText shown = [](char32_t c) -> std::optional<std::string> {
@@ -39,15 +39,15 @@ TEST(CharacterRanges, LeadEachRunWithItsCharactersWhereTheyCanBeShown) {
     std::vector<char32_t> codePoints;
     std::string text;
   } cases[] = {
-      {{0x554A}, "[\xE5\x95\x8A] U+554A"},
+      {{0x554A}, "U+554A [\xE5\x95\x8A]"},
       {{0x4E02, 0x4E04, 0x4E05, 0x4E06},
-       "[\xE4\xB8\x82] U+4E02, [\xE4\xB8\x84]-[\xE4\xB8\x86] "
-       "U+4E04-U+4E06"},
+       "U+4E02 [\xE4\xB8\x82], U+4E04-U+4E06 [\xE4\xB8\x84]\xA1\xAD"
+       "[\xE4\xB8\x86]"},
       {{0x1F600}, "U+1F600"},
       {{0x1F5FF, 0x1F600}, "U+1F5FF-U+1F600"},
       {{0x20, 0x21}, "U+0020-U+0021"},
       {{0x09, 0x7F, 0x85, 0x3000}, "U+0009, U+007F, U+0085, U+3000"},
-      {{0x7E}, "[~] U+007E"},
+      {{0x7E}, "U+007E [~]"},
       {{}, ""},
   };
   for (const auto& c : cases) {

@@ -108,7 +108,8 @@ TEST(GlyphsCommand, NamesTheMissingByTheirCharactersWhereTheyCanBeShown) {
   const Outcome run =
       glyphs(platform, {"font.psf", "--chars", "U+4E00-U+4E04"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, missingLine("3", "<19969>-<19970> U+4E01-U+4E02, U+4E04"));
+  EXPECT_EQ(run.err,
+            missingLine("3", "U+4E01-U+4E02 <19969>\xA1\xAD<19970>, U+4E04"));
 }
 
 TEST(GlyphsCommand, ASetTheFontHasNoneOfWritesNothingAndFails) {

@@ -28,14 +28,14 @@ run "$font" --chars U+4E00-U+4E06 --first 10
 status=$?
 [ "$status" = 1 ] || fail "status $status, not 1"
 cmp -s "$expected/misaki-4e00-4e06.txt" stdout || fail "stdout: $(cat stdout)"
-said stderr '字体中缺少 4 个字符：丂 U+4E02, 丄-丆 U+4E04-U+4E06。'
+said stderr '字体中缺少 4 个字符：U+4E02 丂, U+4E04-U+4E06 丄…丆。'
 
 name="--skip-missing"
 run "$font" --chars U+4E00-U+4E06 --first 10 --skip-missing
 status=$?
 [ "$status" = 0 ] || fail "status $status, not 0"
 cmp -s "$expected/misaki-4e00-4e06.txt" stdout || fail "stdout differs"
-said stderr '字体中缺少 4 个字符：丂 U+4E02, 丄-丆 U+4E04-U+4E06。'
+said stderr '字体中缺少 4 个字符：U+4E02 丂, U+4E04-U+4E06 丄…丆。'
 
 name="literal text in a UTF-8 locale"
 LC_ALL=C.UTF-8 timeout 60 "${tool[@]}" glyphs "$font" --chars '一丁,U+4E03' \
@@ -50,7 +50,7 @@ run "$font" --chars U+4E02 --skip-missing --map map.tsv --hex none.hex
 status=$?
 [ "$status" = 1 ] || fail "status $status, not 1"
 [ ! -s stdout ] || fail "stdout: $(cat stdout)"
-said stderr '字体中缺少 1 个字符：丂 U+4E02。'
+said stderr '字体中缺少 1 个字符：U+4E02 丂。'
 only_files . stdout stderr stderr.expected literal.expected
 
 # The display's file as another tool writes it: 0x00..0x1ff all 0xEE.
@@ -64,7 +64,7 @@ run "$font" --chars U+4E00-U+4E06 --first 10 --skip-missing --map map.tsv \
 status=$?
 [ "$status" = 0 ] || fail "status $status, not 0"
 said stdout '已写入 hex 文件：24 个字节。'
-said stderr '字体中缺少 4 个字符：丂 U+4E02, 丄-丆 U+4E04-U+4E06。'
+said stderr '字体中缺少 4 个字符：U+4E02 丂, U+4E04-U+4E06 丄…丆。'
 cmp -s "$expected/misaki-4e00-4e06.tsv" map.tsv || fail "map: $(cat map.tsv)"
 "$objcopy" -I ihex -O binary display.hex saved.bin || fail "objcopy refuses the file"
 {

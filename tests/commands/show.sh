@@ -117,7 +117,7 @@ status=$?
 [ "$status" = 0 ] || fail "status $status, not 0"
 said stdout '已写入 hex 文件：18960 个字节。'
 [ "$(wc -l <map.tsv)" = 2371 ] || fail "map lines: $(wc -l <map.tsv)"
-iconv -f GBK -t UTF-8 stderr | grep -q '^字体中缺少 1385 个字符：啊 U+554A, ' ||
+iconv -f GBK -t UTF-8 stderr | grep -q '^字体中缺少 1385 个字符：U+554A 啊, ' ||
   fail "stderr: $(head -c 200 stderr)"
 timeout 60 "${tool[@]}" show whole.hex --batch | timeout 60 "${tool[@]}" --hex copy.hex >/dev/null
 "$objcopy" -I ihex -O binary --gap-fill 0x00 whole.hex whole.bin || fail "objcopy refuses whole.hex"

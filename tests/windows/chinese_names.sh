@@ -75,7 +75,7 @@ timeout 120 "${tool[@]}" glyphs 字体.bdf --chars '欢丂临,U+1F600' --skip-mi
   >stdout 2>stderr
 status=$?
 [ "$status" = 0 ] || fail "status $status, not 0: $(cat stderr)"
-{ gbk '字体中缺少 3 个字符：丂 U+4E02, 临 U+4E34, U+1F600。' && printf '\r\n'; } >expected
+{ gbk '字体中缺少 3 个字符：U+4E02 丂, U+4E34 临, U+1F600。' && printf '\r\n'; } >expected
 cmp -s expected stderr || fail "stderr: $(iconv -f GBK -t UTF-8 stderr)"
 
 name="glyphs into a display file with a Chinese name"
