@@ -34,16 +34,22 @@ bool identityOf(const std::wstring& path, FileIdentity& identity) {
   return true;
 }
 
+// The full path of `path`, its name starting at `nameAt`; empty when it
+// has no name (a root, a path ending in a separator).
 std::wstring fullPath(const std::wstring& path, std::size_t& nameAt) {
-  wchar_t* name = nullptr;
   const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   std::wstring full(size, L'\0');
-  const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), &name);
-  if (length == 0 || length >= size || name == nullptr) {
+  const DWORD length =
+      GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) {
     return {};
   }
-  nameAt = static_cast<std::size_t>(name - full.data());
   full.resize(length);
+  const std::size_t separator = full.find_last_of(L"\\/");
+  if (separator == std::wstring::npos || separator + 1 == full.size()) {
+    return {};
+  }
+  nameAt = separator + 1;
   return full;
 }
 
