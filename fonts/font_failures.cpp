@@ -47,8 +47,6 @@ FontFailure noSmallStrike(const std::vector<std::string>& sizes) {
 
 FontFailure noStrike() { return failure({texts::kFontNoStrike}); }
 
-FontFailure formatsMissing() { return failure({texts::kFontFormatsMissing}); }
-
 FontFailure badGzip() { return failure({texts::kFontBadGzip}); }
 
 FontFailure gzipTooLarge() { return failure({texts::kFontGzipTooLarge}); }

@@ -24,7 +24,6 @@ FontFailure glyphsTooLarge(long long width, long long height);
 // Each size "W × H" already written.
 FontFailure noSmallStrike(const std::vector<std::string>& sizes);
 FontFailure noStrike();
-FontFailure formatsMissing();
 FontFailure badGzip();
 FontFailure gzipTooLarge();
 FontFailure fileTooLarge();

@@ -423,12 +423,6 @@ inline constexpr std::string_view kFontNotAnyFont =
     "\xD5\xE2\xB2\xBB\xCA\xC7\xBF\xC9\xD3\xC3\xB5\xC4\xB5\xE3\xD5\xF3\xD7\xD6"
     "\xCC\xE5\xCE\xC4\xBC\xFE\xA3\xA8PSF\xA1\xA2"
     "BDF\xA1\xA2PCF\xA1\xA2TrueType \xBB\xF2 OpenType\xA3\xA9\xA1\xA3";
-// A format the build cannot read (the Windows build has no FreeType).
-// 这是 PCF、TrueType 或 OpenType 字体，Windows 版只读 PSF 和 BDF 字体。
-inline constexpr std::string_view kFontFormatsMissing =
-    "\xD5\xE2\xCA\xC7 PCF\xA1\xA2TrueType \xBB\xF2 OpenType "
-    "\xD7\xD6\xCC\xE5\xA3\xACWindows \xB0\xE6\xD6\xBB\xB6\xC1 PSF \xBA\xCD BDF "
-    "\xD7\xD6\xCC\xE5\xA1\xA3";
 // Glyphs larger than the grid: the prefix, width, kFontTimes, height, the
 // suffix. 这个字体的字形为
 inline constexpr std::string_view kFontTooLargePrefix =

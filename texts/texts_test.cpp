@@ -163,9 +163,6 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kFontNotAFontLineSuffix", kFontNotAFontLineSuffix, u8" 行有误。"},
       {"kFontNotAnyFont", kFontNotAnyFont,
        u8"这不是可用的点阵字体文件（PSF、BDF、PCF、TrueType 或 OpenType）。"},
-      {"kFontFormatsMissing", kFontFormatsMissing,
-       u8"这是 PCF、TrueType 或 OpenType 字体，Windows 版只读 PSF 和 BDF "
-       u8"字体。"},
       {"kFontTooLargePrefix", kFontTooLargePrefix, u8"这个字体的字形为 "},
       {"kFontTimes", kFontTimes, u8" × "},
       {"kFontTooLargeSuffix", kFontTooLargeSuffix,

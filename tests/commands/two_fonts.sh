@@ -99,7 +99,12 @@ two_fonts() {
   cmp -s map.expected map.tsv || fail "map: $(cat map.tsv)"
 }
 two_fonts "misaki_gothic.ttf 补字.bdf" "$misaki_4e00" misaki_gothic.ttf
-two_fonts "补字.bdf misaki_gothic.ttf" "$hand_4e00" 补字.bdf
+# Named by a path in a folder (with a backslash on Windows), the map still
+# gives the file's own name.
+mkdir folder && cp 补字.bdf folder/
+in_folder=folder/补字.bdf
+[ "$platform" = windows ] && in_folder='folder\补字.bdf'
+two_fonts "$in_folder misaki_gothic.ttf" "$hand_4e00" 补字.bdf
 
 name="a second font that is no font"
 printf 'not a font\n' >not-a-font.ttf
