@@ -1,5 +1,7 @@
 #include "commands/character_map.h"
 
+#include <algorithm>
+
 #include "commands/code_points.h"
 #include "dialogue/dialogue.h"
 
@@ -10,11 +12,9 @@ bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 // A field that cannot break the table's lines or columns.
 std::string fieldOf(std::string text) {
-  for (char& c : text) {
-    if (c == '\t' || c == '\n' || c == '\r') {
-      c = ' ';
-    }
-  }
+  std::replace_if(
+      text.begin(), text.end(),
+      [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
   return text;
 }
 
