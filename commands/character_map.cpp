@@ -1,5 +1,7 @@
 #include "commands/character_map.h"
 
+#include <algorithm>
+
 #include "commands/code_points.h"
 #include "dialogue/dialogue.h"
 
@@ -7,6 +9,14 @@ namespace quorvane {
 namespace {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// A field that cannot break the table's lines or columns.
+std::string fieldOf(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(),
+      [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return text;
+}
 
 }  // namespace
 
@@ -20,8 +30,9 @@ std::string slotAddressText(int slot) {
   return text;
 }
 
-std::string characterMap(const std::vector<PlacedCharacter>& characters) {
-  std::string table("number\tcharacter\tcode point\tslot\taddress\n");
+std::string characterMap(const std::vector<PlacedCharacter>& characters,
+                         const std::vector<std::string>& fontNames) {
+  std::string table("number\tcharacter\tcode point\tslot\taddress\tfont\n");
   for (const PlacedCharacter& character : characters) {
     const int slot = slotOf(character.number);
     table.append(std::to_string(character.number)).push_back('\t');
@@ -34,6 +45,8 @@ std::string characterMap(const std::vector<PlacedCharacter>& characters) {
         .append(std::to_string(slot))
         .append("\t")
         .append(slotAddressText(slot))
+        .append("\t")
+        .append(fieldOf(fontNames.at(character.font)))
         .push_back('\n');
   }
   return table;

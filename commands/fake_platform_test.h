@@ -30,11 +30,15 @@ inline Glyph fakeGlyph(char32_t c) {
 }
 
 // A font that loads its glyphs when asked, as FreeType's does, refuses
-// those in `refused` then.
+// those in `refused` then. A marked font lights row 3 of each glyph besides,
+// so that its glyphs tell it from another.
 class FakeFont : public Font {
  public:
-  FakeFont(std::set<char32_t> lacking, std::set<char32_t> refused)
-      : lacking_(std::move(lacking)), refused_(std::move(refused)) {}
+  FakeFont(std::set<char32_t> lacking, std::set<char32_t> refused,
+           bool marked = false)
+      : lacking_(std::move(lacking)),
+        refused_(std::move(refused)),
+        marked_(marked) {}
   [[nodiscard]] std::optional<Glyph> glyphFor(
       char32_t codePoint) const override {
     if (refused_.count(codePoint) != 0) {
@@ -43,12 +47,17 @@ class FakeFont : public Font {
     if (lacking_.count(codePoint) != 0) {
       return std::nullopt;
     }
-    return fakeGlyph(codePoint);
+    Glyph glyph = fakeGlyph(codePoint);
+    if (marked_) {
+      glyph.rows[3].fill(true);
+    }
+    return glyph;
   }
 
  private:
   std::set<char32_t> lacking_;
   std::set<char32_t> refused_;
+  bool marked_;
 };
 
 // The files of a test. A path in `refused` makes the store fail with
@@ -115,10 +124,19 @@ class FakePlatform : public Platform {
   }
   std::unique_ptr<Font> openFont(const std::string& path) override {
     ++fontsOpened;
-    if (path != "font.psf") {
-      throw FontFailure("not a font");
+    if (path == "font.psf") {
+      return std::make_unique<FakeFont>(lacking, refusedGlyphs);
     }
-    return std::make_unique<FakeFont>(lacking, refusedGlyphs);
+    if (path == "dir/more.bdf") {
+      return std::make_unique<FakeFont>(moreLacking, moreRefusedGlyphs, true);
+    }
+    throw FontFailure("not a font");
+  }
+  // The part after the last slash, converted.
+  std::string fileName(std::string_view path) override {
+    const std::size_t slash = path.rfind('/');
+    return utf8FromArgument(
+        slash == std::string_view::npos ? path : path.substr(slash + 1));
   }
   std::string utf8FromArgument(std::string_view argument) override {
     return "<" + std::string(argument) + ">";
@@ -160,10 +178,13 @@ class FakePlatform : public Platform {
   }
 
   Files files;
+  // font.psf, and the marked font dir/more.bdf.
   std::map<std::string, std::string> sameFileAs;
   std::set<char32_t> showable;
   std::set<char32_t> lacking;
   std::set<char32_t> refusedGlyphs;
+  std::set<char32_t> moreLacking;
+  std::set<char32_t> moreRefusedGlyphs;
   int fontsOpened = 0;
 };
 

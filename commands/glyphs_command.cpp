@@ -173,10 +173,11 @@ void saveToHexFile(HexFileSink& sink,
 
 // The map replaces its file in one step, as the hex file does.
 bool saveMap(Console& console, HexStore& store, const std::string& path,
-             const std::vector<PlacedCharacter>& placed) {
+             const std::vector<PlacedCharacter>& placed,
+             const std::vector<std::string>& fontNames) {
   try {
     store.lock();
-    store.commit(characterMap(placed));
+    store.commit(characterMap(placed, fontNames));
     return true;
   } catch (const HexStoreFailure& failure) {
     store.unlock();
@@ -200,33 +201,62 @@ void sayMissing(Console& console, Platform& platform,
   tryToSay(console, text);
 }
 
+// The fonts of the run, each opened before anything is written, and
+// their file names for the map.
+struct Fonts {
+  std::vector<std::unique_ptr<Font>> opened;
+  std::vector<std::string> names;
+};
+
+Fonts checkedFonts(Console& console, Platform& platform,
+                   const std::vector<std::string>& paths) {
+  Fonts fonts;
+  for (const std::string& path : paths) {
+    fonts.opened.push_back(checkedFont(console, platform, path));
+    fonts.names.push_back(platform.fileName(path));
+  }
+  return fonts;
+}
+
 // Every glyph is asked for before anything is written: a font that loads
 // its glyphs only when asked (FreeType's) refuses one outside the grid
-// here, and the run is refused as if the font had been at opening.
-void placeCharacters(Console& console, const Font& font,
+// here, and the run is refused as if the font had been at opening. Each
+// character comes from the first font that has it; a later font is asked
+// only for what the fonts before it lack.
+void placeCharacters(Console& console, const Fonts& fonts,
                      const GlyphsOptions& options,
                      const std::vector<char32_t>& characters,
                      std::vector<PlacedCharacter>& placed,
                      std::vector<char32_t>& missing) {
+  std::size_t font = 0;
   try {
     for (std::size_t i = 0; i < characters.size(); ++i) {
-      const std::optional<Glyph> glyph = font.glyphFor(characters[i]);
+      std::optional<Glyph> glyph;
+      for (font = 0; font < fonts.opened.size(); ++font) {
+        glyph = fonts.opened[font]->glyphFor(characters[i]);
+        if (glyph) {
+          break;
+        }
+      }
       if (glyph) {
         placed.push_back({options.first + static_cast<int>(i), characters[i],
-                          pack(*glyph, options.packing)});
+                          pack(*glyph, options.packing), font});
       } else {
         missing.push_back(characters[i]);
       }
     }
   } catch (const FontFailure& failure) {
-    refuseFile(console, texts::kFontCannotUsePrefix, options.font,
+    refuseFile(console, texts::kFontCannotUsePrefix, options.fonts[font],
                failure.what());
   }
 }
 
 // The files the run reads and writes, in the order the message names them.
 std::vector<NamedPath> namedPaths(const GlyphsOptions& options) {
-  std::vector<NamedPath> paths{{texts::kFontRole, options.font, false}};
+  std::vector<NamedPath> paths;
+  for (const std::string& font : options.fonts) {
+    paths.push_back({texts::kFontRole, font, false});
+  }
   if (options.charsFrom) {
     paths.push_back({"--chars-from", *options.charsFrom, false});
   }
@@ -251,8 +281,7 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
   if (options.map) {
     mapStore = checkedMapStore(console, platform, *options.map);
   }
-  const std::unique_ptr<Font> font =
-      checkedFont(console, platform, options.font);
+  const Fonts fonts = checkedFonts(console, platform, options.fonts);
   std::unique_ptr<HexStore> hexStore;
   std::optional<HexFileSink> sink;
   if (options.hex) {
@@ -265,7 +294,7 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
 
   std::vector<PlacedCharacter> placed;
   std::vector<char32_t> missing;
-  placeCharacters(console, *font, options, characters, placed, missing);
+  placeCharacters(console, fonts, options, characters, placed, missing);
   if (placed.empty()) {
     sayMissing(console, platform, missing);
     return 1;
@@ -277,7 +306,8 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
   }
   console.flush();
   int status = 0;
-  if (mapStore && !saveMap(console, *mapStore, *options.map, placed)) {
+  if (mapStore &&
+      !saveMap(console, *mapStore, *options.map, placed, fonts.names)) {
     status = 1;
   }
   if (!missing.empty()) {

@@ -1,5 +1,6 @@
-// quorvane glyphs FONT --chars SET [options]: a font's glyphs as the tool's
-// batch input, or straight into the display's hex file.
+// quorvane glyphs FONT [FONT...] --chars SET [options]: the fonts' glyphs,
+// each character from the first font that has it, as the tool's batch
+// input, or straight into the display's hex file.
 #ifndef QUORVANE_COMMANDS_GLYPHS_COMMAND_H_
 #define QUORVANE_COMMANDS_GLYPHS_COMMAND_H_
 
@@ -12,10 +13,10 @@
 namespace quorvane {
 
 // `arguments`: those after "glyphs". Every check that can refuse the run
-// (the options, the set, the numbers, the map's path, the font, the hex
-// file, in this order) comes before anything is written. Returns 0; 1
-// when the font lacks a character of the set (0 with --skip-missing,
-// unless it has none of them), when a stream or a save fails, or memory
+// (the options, the set, the numbers, the map's path, each font in order,
+// the hex file, in this order) comes before anything is written. Returns
+// 0; 1 when no font has a character of the set (0 with --skip-missing,
+// unless they have none of them), when a stream or a save fails, or memory
 // runs out; 2 when a check refuses.
 int runGlyphsCommand(const std::vector<std::string_view>& arguments,
                      Console& console, Platform& platform);

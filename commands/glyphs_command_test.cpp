@@ -152,9 +152,58 @@ TEST(GlyphsCommand, WritesTheMapOfWhatWentWhere) {
                                         "--first", "9", "--map", "m.tsv"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(platform.files.content["m.tsv"],
-            "number\tcharacter\tcode point\tslot\taddress\n"
-            "9\t\xE4\xB8\x80\tU+4E00\t9\t0x0040\n"
-            "11\t\xE4\xB8\x82\tU+4E02\t18\t0x0088\n");
+            "number\tcharacter\tcode point\tslot\taddress\tfont\n"
+            "9\t\xE4\xB8\x80\tU+4E00\t9\t0x0040\t<font.psf>\n"
+            "11\t\xE4\xB8\x82\tU+4E02\t18\t0x0088\t<font.psf>\n");
+}
+
+// Each character comes from the first font that has it, at the number the
+// set gives it; only what no font has is missing. dir/more.bdf's glyphs
+// have their row 3 lit (0xFF), and the map names it by its file name.
+TEST(GlyphsCommand, TakesEachCharacterFromTheFirstFontThatHasIt) {
+  const struct {
+    std::vector<std::string_view> fonts;
+    std::string out;
+    std::string map;
+  } cases[] = {
+      {{"font.psf", "dir/more.bdf"},
+       "5\n0x41,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n"
+       "6\n0x42,0x00,0x00,0xFF,0x00,0x00,0x00,0x00\n"
+       "8\n0x44,0x00,0x00,0xFF,0x00,0x00,0x00,0x00\n",
+       "number\tcharacter\tcode point\tslot\taddress\tfont\n"
+       "5\tA\tU+0041\t5\t0x0020\t<font.psf>\n"
+       "6\tB\tU+0042\t6\t0x0028\t<more.bdf>\n"
+       "8\tD\tU+0044\t8\t0x0038\t<more.bdf>\n"},
+      {{"dir/more.bdf", "font.psf"},
+       "5\n0x41,0x00,0x00,0xFF,0x00,0x00,0x00,0x00\n"
+       "6\n0x42,0x00,0x00,0xFF,0x00,0x00,0x00,0x00\n"
+       "8\n0x44,0x00,0x00,0xFF,0x00,0x00,0x00,0x00\n",
+       "number\tcharacter\tcode point\tslot\taddress\tfont\n"
+       "5\tA\tU+0041\t5\t0x0020\t<more.bdf>\n"
+       "6\tB\tU+0042\t6\t0x0028\t<more.bdf>\n"
+       "8\tD\tU+0044\t8\t0x0038\t<more.bdf>\n"},
+      {{"font.psf", "font.psf"},
+       "5\n0x41,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n",
+       "number\tcharacter\tcode point\tslot\taddress\tfont\n"
+       "5\tA\tU+0041\t5\t0x0020\t<font.psf>\n"},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    platform.lacking = {U'B', U'C', U'D'};
+    platform.moreLacking = {U'C'};
+    std::vector<std::string_view> args = c.fonts;
+    args.insert(args.end(),
+                {"--chars", "U+41-U+44", "--first", "5", "--map", "m.tsv"});
+    const Outcome run = glyphs(platform, args);
+    const std::string name(c.fonts[0]);
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_EQ(run.out, c.out) << name;
+    EXPECT_EQ(platform.files.content["m.tsv"], c.map) << name;
+    const bool moreUsed = c.fonts[0] != c.fonts[1];
+    EXPECT_EQ(run.err, missingLine(moreUsed ? "1" : "3",
+                                   moreUsed ? "U+0043" : "U+0042-U+0044"))
+        << name;
+  }
 }
 
 TEST(GlyphsCommand, TakesTheCharactersOfAFileAfterTheSetEachOnce) {
@@ -180,78 +229,97 @@ TEST(GlyphsCommand, RefusalsWriteNothing) {
     const char* name;
     std::vector<std::string_view> args;
     std::string err;  // empty: only checked not to be
-    bool fontOpened;
+    int fontsOpened;
   } cases[] = {
       {"numbers past 5119",
        {"font.psf", "--chars", "U+41-U+42", "--first", "5119"},
        said(std::string(texts::kNumbersBeyondPrefix) + "5119" +
             std::string(texts::kNumbersBeyondMiddle) + "2" +
             std::string(texts::kNumbersBeyondSuffix)),
-       false},
+       0},
       {"a part that does not parse",
        {"font.psf", "--chars", "U+41,zz"},
        said(std::string(texts::kCharSetBadPartPrefix) + "zz'" +
             std::string(texts::kFullStop)),
-       false},
+       0},
       {"no --chars-from file",
        {"font.psf", "--chars-from", "none.txt"},
        said(std::string(texts::kFileCannotReadPrefix) + "none.txt" +
             std::string(texts::kHexCannotUseSeparator) +
             std::string(texts::kNotFound)),
-       false},
+       0},
       {"an unreadable --chars-from file",
        {"font.psf", "--chars-from", "locked.txt"},
        {},
-       false},
+       0},
       {"a --chars-from file not in UTF-8",
        {"font.psf", "--chars-from", "latin1.txt"},
        said(std::string(texts::kFileCannotReadPrefix) + "latin1.txt" +
             std::string(texts::kHexCannotUseSeparator) +
             std::string(texts::kNotUtf8)),
-       false},
+       0},
       {"a map that cannot be written",
        {"font.psf", "--chars", "U+41", "--map", "ro.tsv", "--hex", "d.hex"},
        said(std::string(texts::kMapCannotUsePrefix) + "ro.tsv" +
             std::string(texts::kHexCannotUseSeparator) +
             std::string(texts::kHexReadOnly)),
-       false},
+       0},
       {"not a font",
        {"other.bin", "--chars", "U+41", "--map", "m.tsv", "--hex", "d.hex"},
        said(std::string(texts::kFontCannotUsePrefix) + "other.bin" +
             std::string(texts::kHexCannotUseSeparator) + "not a font"),
-       true},
+       1},
       {"a hex file that cannot be used",
        {"font.psf", "--chars", "U+41", "--map", "m.tsv", "--hex", "ro.hex"},
        {},
-       true},
+       1},
+      {"a second font that is no font",
+       {"font.psf", "other.bin", "--chars", "U+41", "--map", "m.tsv", "--hex",
+        "d.hex"},
+       said(std::string(texts::kFontCannotUsePrefix) + "other.bin" +
+            std::string(texts::kHexCannotUseSeparator) + "not a font"),
+       2},
+      {"a first font that is no font, before a good one",
+       {"extra.psf", "font.psf", "--chars", "U+41", "--map", "m.tsv"},
+       said(std::string(texts::kFontCannotUsePrefix) + "extra.psf" +
+            std::string(texts::kHexCannotUseSeparator) + "not a font"),
+       1},
+      {"a hex file that cannot be used, after two fonts",
+       {"font.psf", "dir/more.bdf", "--chars", "U+41", "--hex", "ro.hex"},
+       {},
+       2},
       {"an invalid hex file",
        {"font.psf", "--chars", "U+41", "--map", "m.tsv", "--hex", "bad.hex"},
        {},
-       true},
+       1},
       {"--map the --hex file",
        {"font.psf", "--chars", "U+41", "--map", "d.hex", "--hex", "d.hex"},
        sameFile("--hex", "d.hex", "--map", "d.hex"),
-       false},
+       0},
       {"--map another spelling of the --hex file",
        {"font.psf", "--chars", "U+41", "--hex", "d.hex", "--map", "./d.hex"},
        sameFile("--hex", "d.hex", "--map", "./d.hex"),
-       false},
+       0},
       {"--map the font",
        {"font.psf", "--chars", "U+41", "--map", "FONT.PSF"},
        sameFile(texts::kFontRole, "font.psf", "--map", "FONT.PSF"),
-       false},
+       0},
       {"--map the --chars-from file",
        {"font.psf", "--chars-from", "chars.txt", "--map", "chars.txt"},
        sameFile("--chars-from", "chars.txt", "--map", "chars.txt"),
-       false},
+       0},
       {"--hex the font",
        {"font.psf", "--chars", "U+41", "--hex", "link.psf"},
        sameFile(texts::kFontRole, "font.psf", "--hex", "link.psf"),
-       false},
+       0},
+      {"--map the second font",
+       {"font.psf", "dir/more.bdf", "--chars", "U+41", "--map", "dir/more.bdf"},
+       sameFile(texts::kFontRole, "dir/more.bdf", "--map", "dir/more.bdf"),
+       0},
       {"--hex the --chars-from file",
        {"font.psf", "--chars-from", "chars.txt", "--hex", "./chars.txt"},
        sameFile("--chars-from", "chars.txt", "--hex", "./chars.txt"),
-       false},
+       0},
   };
   for (const auto& c : cases) {
     FakePlatform platform;
@@ -277,7 +345,7 @@ TEST(GlyphsCommand, RefusalsWriteNothing) {
     }
     EXPECT_EQ(platform.files.content, before) << c.name;
     EXPECT_TRUE(platform.files.commits.empty()) << c.name;
-    EXPECT_EQ(platform.fontsOpened, c.fontOpened ? 1 : 0) << c.name;
+    EXPECT_EQ(platform.fontsOpened, c.fontsOpened) << c.name;
   }
 }
 
@@ -309,6 +377,40 @@ TEST(GlyphsCommand, AGlyphRefusedWhenAskedForRefusesTheRunBeforeAnyWrite) {
   }
 }
 
+// A later font is asked only for what the fonts before it lack: its glyph
+// outside the grid refuses the run, named, only when it is asked for.
+TEST(GlyphsCommand, ALaterFontIsAskedOnlyForWhatTheFontsBeforeItLack) {
+  const std::vector<std::string_view> args = {
+      "font.psf", "dir/more.bdf", "--chars", "U+41-U+42",
+      "--map",    "m.tsv",        "--hex",   "d.hex"};
+  {
+    FakePlatform platform;
+    platform.files.content["d.hex"] = ":0100000011EE\n:00000001FF\n";
+    platform.lacking = {U'B'};
+    platform.moreRefusedGlyphs = {U'A'};
+    const Outcome run = glyphs(platform, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(platform.files.commits["d.hex"], 1);
+    EXPECT_EQ(platform.files.commits["m.tsv"], 1);
+  }
+  {
+    FakePlatform platform;
+    platform.files.content["d.hex"] = ":0100000011EE\n:00000001FF\n";
+    platform.lacking = {U'B'};
+    platform.moreRefusedGlyphs = {U'B'};
+    const auto before = platform.files.content;
+    const Outcome run = glyphs(platform, args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(
+        run.err,
+        said(std::string(texts::kFontCannotUsePrefix) + "dir/more.bdf" +
+             std::string(texts::kHexCannotUseSeparator) + "glyph too large"));
+    EXPECT_EQ(platform.files.content, before);
+    EXPECT_TRUE(platform.files.commits.empty());
+  }
+}
+
 TEST(GlyphsCommand, AUsageErrorNamesTheArgument) {
   const struct {
     std::vector<std::string_view> args;
@@ -328,7 +430,8 @@ TEST(GlyphsCommand, AUsageErrorNamesTheArgument) {
       {{"font.psf", "--polarity=lit-zero", "--chars", "U+41", "--polarity",
         "lit-zero"},
        "--polarity"},
-      {{"font.psf", "--chars", "U+41", "extra.psf"}, "extra.psf"},
+      {{"font.psf", "--chars", "U+41", "-x.psf"}, "-x.psf"},
+      {{"font.psf", "--chars", "U+41", "dir/more.bdf", "--first"}, "--first"},
   };
   for (const auto& c : cases) {
     FakePlatform platform;

@@ -57,7 +57,6 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
   GlyphsOptions options;
   std::optional<UsageProblem> problem;
   std::optional<std::string> first;
-  bool fontGiven = false;
   std::array<bool, kPackingOptions.size()> packingGiven{};
   OptionCursor cursor(arguments);
   while (!cursor.done() && !problem) {
@@ -71,10 +70,8 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
                takeText(cursor, "--map", options.map, problem) ||
                takeText(cursor, "--hex", options.hex, problem) ||
                takePacking(cursor, options.packing, packingGiven, problem)) {
-    } else if (!fontGiven && !argument.empty() &&
-               argument.substr(0, 1) != "-") {
-      options.font = std::string(argument);
-      fontGiven = true;
+    } else if (!argument.empty() && argument.substr(0, 1) != "-") {
+      options.fonts.emplace_back(argument);
       cursor.next();
     } else {
       problem = UsageProblem{std::string(argument)};
@@ -91,7 +88,7 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     }
     options.first = *number;
   }
-  if (!fontGiven) {
+  if (options.fonts.empty()) {
     return UsageProblem{"glyphs"};
   }
   if (!options.chars && !options.charsFrom) {

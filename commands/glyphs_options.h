@@ -14,7 +14,7 @@
 namespace quorvane {
 
 struct GlyphsOptions {
-  std::string font;
+  std::vector<std::string> fonts;        // in the order they are asked
   std::optional<std::string> chars;      // as the command line gave it
   std::optional<std::string> charsFrom;  // a UTF-8 text file
   int first = 1;
@@ -24,10 +24,10 @@ struct GlyphsOptions {
   std::optional<std::string> hex;
 };
 
-// Reads the arguments after "glyphs": FONT and at least one of --chars
-// and --chars-from, each option at most once, --first a number from 1 to
-// 5119. A usage error names the argument that is wrong; "--chars" when
-// neither is given, "glyphs" when FONT is missing.
+// Reads the arguments after "glyphs": one FONT or more, in order, and at
+// least one of --chars and --chars-from, each option at most once, --first
+// a number from 1 to 5119. A usage error names the argument that is wrong;
+// "--chars" when neither is given, "glyphs" when no FONT is.
 std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::vector<std::string_view>& arguments);
 

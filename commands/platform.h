@@ -36,6 +36,9 @@ class Platform {
   // An argument's text (as the command line gave it) as UTF-8.
   virtual std::string utf8FromArgument(std::string_view argument) = 0;
 
+  // The file's own name, the last part of `path` (an argument), as UTF-8.
+  virtual std::string fileName(std::string_view path) = 0;
+
   virtual std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
       std::string_view utf8) = 0;
 

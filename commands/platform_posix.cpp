@@ -44,6 +44,12 @@ class PosixPlatform : public Platform {
       return std::string(argument);
     }
   }
+  // The part after the last slash.
+  std::string fileName(std::string_view path) override {
+    const std::size_t slash = path.rfind('/');
+    return utf8FromArgument(
+        slash == std::string_view::npos ? path : path.substr(slash + 1));
+  }
   std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
       std::string_view utf8) override {
     return quorvane::parseCharSet(utf8);

@@ -32,6 +32,13 @@ class Win32Platform : public Platform {
   std::string utf8FromArgument(std::string_view argument) override {
     return std::string(argument);
   }
+  // The part after the last slash, backslash or drive's colon.
+  std::string fileName(std::string_view path) override {
+    const std::size_t separator = path.find_last_of("/\\:");
+    return std::string(separator == std::string_view::npos
+                           ? path
+                           : path.substr(separator + 1));
+  }
   std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
       std::string_view utf8) override {
     return quorvane::parseCharSet(utf8);

@@ -1,7 +1,7 @@
 // A font file read into glyphs placed on the 8 x 8 grid exactly as the
 // page places them: PSF 1 and 2 (with or without a Unicode table, also
-// gzip-compressed) and BDF everywhere; PCF and TrueType/OpenType bitmap
-// strikes where the build has FreeType.
+// gzip-compressed), BDF, and through FreeType PCF and TrueType/OpenType
+// bitmap strikes.
 #ifndef QUORVANE_FONTS_FONT_H_
 #define QUORVANE_FONTS_FONT_H_
 

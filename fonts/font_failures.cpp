@@ -49,8 +49,6 @@ FontFailure noStrike() { return failure({texts::kFontNoStrike}); }
 
 FontFailure noUnicodeMapping() { return failure({texts::kFontNoUnicode}); }
 
-FontFailure formatsMissing() { return failure({texts::kFontFormatsMissing}); }
-
 FontFailure badGzip() { return failure({texts::kFontBadGzip}); }
 
 FontFailure gzipTooLarge() { return failure({texts::kFontGzipTooLarge}); }

@@ -26,7 +26,6 @@ FontFailure noSmallStrike(const std::vector<std::string>& sizes);
 FontFailure noStrike();
 // The font has glyphs, but none of them stands for a character.
 FontFailure noUnicodeMapping();
-FontFailure formatsMissing();
 FontFailure badGzip();
 FontFailure gzipTooLarge();
 FontFailure fileTooLarge();

@@ -1,6 +1,6 @@
 // The font library as the Windows build has it: UTF-8 names opened wide,
-// devices and folders refused, gzip through the static zlib, the formats
-// FreeType would read named as lacking, GB2312 from code page 936. A plain
+// devices and folders refused, gzip through the static zlib, files
+// FreeType cannot open refused as on Linux, GB2312 from code page 936. A plain
 // program, as the Windows build has no test framework (see
 // tests/windows/windows_tests.cmake): each failed check is printed, and
 // the run ends with status 1.
@@ -163,21 +163,22 @@ void refusals(const std::string& fixtures, Scratch& scratch) {
                  std::string(texts::kFontTimes) + "16" +
                  std::string(texts::kFontTooLargeSuffix),
          "a 16 x 16 BDF is refused by its size");
-  const std::string lacking(texts::kFontFormatsMissing);
+  // What FreeType cannot open is refused as on Linux
+  // (freetype_fonts_test.cpp), whatever format its first bytes name.
+  const std::string notAny(texts::kFontNotAnyFont);
   for (const char* magic : {"\x01"
                             "fcp",
                             "OTTO", "true", "ttcf"}) {
     const std::string path = scratch.path(L"other.font");
     writeFile(path, std::string(magic) + std::string(60, '\0'));
-    expect(refusalOf(path) == lacking, std::string("lacking ") + magic);
+    expect(refusalOf(path) == notAny, std::string("not any font: ") + magic);
   }
   const std::string trueType = scratch.path(L"font.ttf");
-  writeFile(trueType, std::string("\0\1\0\0", 4) + std::string(60, '\0'));
-  expect(refusalOf(trueType) == lacking, "a TrueType font is named lacking");
+  writeFile(trueType, std::string("\0\1\0\0garbage", 11));
+  expect(refusalOf(trueType) == notAny, "a broken TrueType font");
   const std::string text = scratch.path(L"text.txt");
   writeFile(text, "hello\n");
-  expect(refusalOf(text) == std::string(texts::kFontNotAFont),
-         "a text is not a font");
+  expect(refusalOf(text) == notAny, "a text is not any font");
   // Past the size bound: a file that claims 64 MiB and one byte.
   const std::string huge = scratch.path(L"huge.psf");
   HANDLE file = CreateFileW(wide(huge).c_str(), GENERIC_WRITE, 0, nullptr,

@@ -1,6 +1,5 @@
 // The formats beyond PSF and BDF: PCF and TrueType/OpenType bitmap strikes
-// through FreeType where the build has it (freetype_fonts.cpp), a plain
-// refusal where it has not (no_freetype_fonts.cpp).
+// through FreeType (freetype_fonts.cpp), on Linux and on Windows alike.
 #ifndef QUORVANE_FONTS_OTHER_FONTS_H_
 #define QUORVANE_FONTS_OTHER_FONTS_H_
 

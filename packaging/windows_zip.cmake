@@ -16,8 +16,17 @@ foreach(page_file IN LISTS page_files)
   quorvane_crlf_copy("${page_file}" "${crlf_dir}/${name}")
   install(FILES "${crlf_dir}/${name}" DESTINATION .)
 endforeach()
-quorvane_crlf_copy("${PROJECT_SOURCE_DIR}/README.md" "${crlf_dir}/README.txt")
+# The README, then what the zip itself holds and FreeType's credit, which
+# its licence (FTL.txt, beside it) asks of a program built with it.
+file(READ "${PROJECT_SOURCE_DIR}/README.md" readme)
+configure_file(windows_zip_readme.md "${CMAKE_CURRENT_BINARY_DIR}/windows_zip_readme.md" @ONLY)
+file(READ "${CMAKE_CURRENT_BINARY_DIR}/windows_zip_readme.md" zip_readme)
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/README.md" "${readme}${zip_readme}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/README.md")
+quorvane_crlf_copy("${CMAKE_CURRENT_BINARY_DIR}/README.md" "${crlf_dir}/README.txt")
 install(FILES "${crlf_dir}/README.txt" DESTINATION .)
+quorvane_crlf_copy("${QUORVANE_FREETYPE_SOURCE}/docs/FTL.TXT" "${crlf_dir}/FTL.txt")
+install(FILES "${crlf_dir}/FTL.txt" DESTINATION .)
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)

@@ -73,8 +73,8 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  --help       显示本帮助后退出。\n"
        u8"  --version    显示版本号后退出。\n"
        u8"\n"
-       u8"quorvane glyphs FONT --chars SET：取出字体文件 FONT 中字符集 SET "
-       u8"的字形，\n"
+       u8"quorvane glyphs FONT [FONT...] --chars SET：取出字符集 SET 的字形，\n"
+       u8"每个字符取自第一个有它的字体文件 FONT，\n"
        u8"以对话的批量输入（字序号一行，字节一行）写到标准输出。\n"
        u8"  --chars SET        U+4E2D、U+4E00-U+61FE、gb2312-1、gb2312-2 "
        u8"或文字，以逗号连接。\n"
@@ -83,10 +83,11 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  --scan row|column, --bit-order msb-first|lsb-first,\n"
        u8"  --polarity lit-one|lit-zero\n"
        u8"                     取模方式（默认 row、msb-first、lit-one）。\n"
-       u8"  --skip-missing     字体缺少字符时仍以状态 0 "
+       u8"  --skip-missing     各字体都缺少某个字符时仍以状态 0 "
        u8"结束（仍列出缺少的字符）。\n"
        u8"  --map FILE         "
-       u8"把字序号、字符、码位、槽位和地址写入制表符分隔的文件 FILE。\n"
+       u8"把字序号、字符、码位、槽位、地址和字体文件名写入制表符分隔的\n"
+       u8"                     文件 FILE。\n"
        u8"  --hex FILE         直接写入 hex 文件 FILE，标准输出只有确认行。\n"
        u8"\n"
        u8"quorvane show FILE：显示 hex 文件或批量输入 FILE（- "
@@ -100,7 +101,7 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"退出状态：\n"
        u8"  0  输入结束，或命令完成。\n"
        u8"  1  读写失败、内存不足，或有数据未写入 hex "
-       u8"文件；glyphs：字体缺少字符。\n"
+       u8"文件；glyphs：各字体都缺少某个字符。\n"
        u8"  2  命令行参数有误，或 hex 文件、字体文件等无法使用。\n"},
       {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
       {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
@@ -132,7 +133,7 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如 "
        u8"0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。"},
       {"kCommandsUsage", kCommandsUsage,
-       u8"      quorvane glyphs FONT --chars SET [选项]\n"
+       u8"      quorvane glyphs FONT [FONT...] --chars SET [选项]\n"
        u8"      quorvane show FILE [选项]\n"},
       {"kFontCannotUsePrefix", kFontCannotUsePrefix, u8"无法使用字体文件 '"},
       {"kFileCannotReadPrefix", kFileCannotReadPrefix, u8"无法读取文件 '"},
@@ -183,9 +184,6 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kFontNotAFontLineSuffix", kFontNotAFontLineSuffix, u8" 行有误。"},
       {"kFontNotAnyFont", kFontNotAnyFont,
        u8"这不是可用的点阵字体文件（PSF、BDF、PCF、TrueType 或 OpenType）。"},
-      {"kFontFormatsMissing", kFontFormatsMissing,
-       u8"这是 PCF、TrueType 或 OpenType 字体，Windows 版只读 PSF 和 BDF "
-       u8"字体。"},
       {"kFontTooLargePrefix", kFontTooLargePrefix, u8"这个字体的字形为 "},
       {"kFontTimes", kFontTimes, u8" × "},
       {"kFontTooLargeSuffix", kFontTooLargeSuffix,

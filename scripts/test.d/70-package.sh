@@ -144,7 +144,13 @@ cmake --workflow --preset windows-package || exit 1
 [ -f "$zip" ] || { fail "no $zip"; exit 1; }
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/quorvane-${version}-win64"
-check_page "$unpacked" quorvane.exe README.txt
+check_page "$unpacked" quorvane.exe README.txt FTL.txt
+# FreeType's licence and the credit it asks for, from Debian's source.
+freetype_source=$(sed -n 's/^QUORVANE_FREETYPE_SOURCE:PATH=//p' build-windows/CMakeCache.txt)
+cmp -s <(tr -d '\r' <"$unpacked/FTL.txt") "$freetype_source/docs/FTL.TXT" ||
+  fail "FTL.txt is not FreeType's licence"
+grep -qF 'Portions of this software are copyright © 2022 The FreeType Project' "$unpacked/README.txt" ||
+  fail "README.txt does not credit FreeType"
 while IFS= read -r text; do
   perl -ne 'exit 1 if /(?<!\r)\n/' "$unpacked/$text" || fail "$text has a line end that is not CR LF"
 done < <(grep -vx quorvane.exe "$work/held")

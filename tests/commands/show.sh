@@ -158,7 +158,7 @@ refusal "an unknown option" "命令行参数有误：'--colour'。
 用法：quorvane [--hex FILE]
       quorvane --help
       quorvane --version
-      quorvane glyphs FONT --chars SET [选项]
+      quorvane glyphs FONT [FONT...] --chars SET [选项]
       quorvane show FILE [选项]" display.hex --colour
 
 exit "$failed"

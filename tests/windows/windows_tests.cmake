@@ -31,15 +31,16 @@ target_link_libraries(quorvane_hex_store_win32_tests PRIVATE quorvane_console)
 add_test(NAME windows.hex_store_locks_and_failed_saves
          COMMAND quorvane_hex_store_win32_tests)
 
-# The font library: Chinese file names, devices, folders, gzip, the formats
-# the build lacks, GB2312 from code page 936. Wine sees the fixtures and
+# The font library: Chinese file names, devices, folders, gzip, files
+# FreeType cannot open, GB2312 from code page 936. Wine sees the fixtures and
 # Debian's console fonts on its drive Z:.
 add_executable(quorvane_fonts_win32_tests ../fonts/fonts_win32_test.cpp)
 target_link_libraries(quorvane_fonts_win32_tests PRIVATE quorvane_fonts)
 add_test(NAME windows.font_files
          COMMAND quorvane_fonts_win32_tests "Z:${PROJECT_SOURCE_DIR}/fonts/fixtures"
                  "Z:/usr/share/consolefonts")
-# zlib is linked in: the fonts need no DLL that Windows does not ship.
+# zlib and FreeType are linked in: the fonts need no DLL that Windows does
+# not ship.
 add_test(NAME windows.fonts_import_only_system_dlls
          COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/imports_only_system_dlls.sh"
                  "${CMAKE_OBJDUMP}" $<TARGET_FILE:quorvane_fonts_win32_tests>)
@@ -60,6 +61,16 @@ target_link_libraries(quorvane_hold_lock PRIVATE quorvane_warnings)
 add_test(NAME windows.hex_file_store
          COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/hex_store.sh"
                  "${OBJCOPY}" $<TARGET_FILE:quorvane_hold_lock> ${tool})
+
+# FreeType's formats read as the Linux build reads them: the same runs of
+# both builds give the same texts, display images and maps.
+set(QUORVANE_LINUX_TOOL "${PROJECT_SOURCE_DIR}/build/quorvane"
+    CACHE FILEPATH "The Linux build's tool, which the Windows one is compared with")
+add_test(NAME windows.fonts_read_as_on_linux
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/same_as_linux.sh"
+                 "${QUORVANE_LINUX_TOOL}" "${SREC_CAT}"
+                 /usr/share/fonts/truetype/misaki/misaki_gothic.ttf
+                 "${PROJECT_SOURCE_DIR}/fonts/fixtures/placed_bdf.py" ${tool})
 
 # A Chinese font name, display file name and --chars text, read from the
 # wide command line.
