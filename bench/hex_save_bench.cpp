@@ -210,7 +210,7 @@ Run runTool(const std::string& tool, const Files& files, const Image& image,
   if (!prefix.empty()) {
     command = quorvane::bench::underTime(command, files.report);
   }
-  const Run run = runPrefilled(command, blocks.input, files.err);
+  Run run = runPrefilled(command, blocks.input, files.err);
   const std::string err = readFile(files.err);
   if (run.status != 0 || !err.empty()) {
     throw std::runtime_error("the tool ended with status " +
