@@ -18,6 +18,13 @@ foreach(page_file IN LISTS page_files)
 endforeach()
 quorvane_crlf_copy("${PROJECT_SOURCE_DIR}/README.md" "${crlf_dir}/README.txt")
 install(FILES "${crlf_dir}/README.txt" DESTINATION .)
+# The pages the README links to, in docs/ beside it.
+file(GLOB doc_pages CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/*.md")
+foreach(doc_page IN LISTS doc_pages)
+  get_filename_component(name "${doc_page}" NAME)
+  quorvane_crlf_copy("${doc_page}" "${crlf_dir}/docs/${name}")
+  install(FILES "${crlf_dir}/docs/${name}" DESTINATION docs)
+endforeach()
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
