@@ -21,10 +21,12 @@ fail() {
   failed=1
 }
 
-# The help in the GBK bytes the tool writes; the names in it are ASCII,
-# and every file here is read as bytes.
+# The help as the GBK bytes the tool writes under the C locale, turned
+# into UTF-8, where no byte of a Chinese character reads as an ASCII
+# letter (a GBK one may); every file here is then read as bytes.
 export LC_ALL=C
-"$@" --help >"$work/help" || { echo "FAILED: --help ended with $?"; exit 1; }
+"$@" --help >"$work/help.gbk" || { echo "FAILED: --help ended with $?"; exit 1; }
+iconv -f GBK -t UTF-8 "$work/help.gbk" >"$work/help" || { echo "FAILED: --help is not GBK"; exit 1; }
 
 # Commands: the word after `quorvane ` that is not an option.
 grep -aoE 'quorvane [a-z][a-z0-9-]*' "$work/help" | sed 's/^quorvane //' >"$work/commands"
