@@ -5,23 +5,15 @@
 // resident memory and the ratios tool/floor, medians of several runs taken
 // in turns. The tool runs the batch a second time with --hex into a full
 // 64 KiB image file, to show what saving into the display's file costs.
-#include <fcntl.h>
 #include <iconv.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -29,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/process.h"
 #include "dialogue/banner_settings.h"
 
 namespace {
@@ -171,168 +164,9 @@ Batch makeBatch(const Texts& texts) {
   return batch;
 }
 
-struct Run {
-  double seconds = 0;
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-class Pipe {
- public:
-  Pipe() {
-    if (::pipe2(fds_, O_CLOEXEC) != 0) {
-      throw std::runtime_error("pipe failed");
-    }
-  }
-  ~Pipe() {
-    closeRead();
-    closeWrite();
-  }
-  Pipe(const Pipe&) = delete;
-  Pipe& operator=(const Pipe&) = delete;
-  [[nodiscard]] int read() const { return fds_[0]; }
-  [[nodiscard]] int write() const { return fds_[1]; }
-  void closeRead() { closeEnd(0); }
-  void closeWrite() { closeEnd(1); }
-
- private:
-  void closeEnd(int end) {
-    if (fds_[end] >= 0) {
-      ::close(fds_[end]);
-      fds_[end] = -1;
-    }
-  }
-  int fds_[2];
-};
-
-// The locale is the benchmark's choice, not that of whoever runs it.
-std::vector<char*> childEnvironment(std::vector<std::string>& storage,
-                                    const std::string& locale) {
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "LC_", 3) != 0 &&
-        std::strncmp(*entry, "LANG=", 5) != 0) {
-      storage.emplace_back(*entry);
-    }
-  }
-  storage.push_back("LC_ALL=" + locale);
-  std::vector<char*> pointers(storage.size() + 1, nullptr);
-  std::transform(storage.begin(), storage.end(), pointers.begin(),
-                 [](std::string& entry) { return entry.data(); });
-  return pointers;
-}
-
-pid_t spawn(const std::vector<std::string>& command, const std::string& locale,
-            Pipe& in, Pipe& out, Pipe& err) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in.read(), STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out.write(), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err.write(), STDERR_FILENO);
-  std::vector<char*> argv(command.size() + 1, nullptr);
-  std::transform(
-      command.begin(), command.end(), argv.begin(),
-      [](const std::string& word) { return const_cast<char*>(word.c_str()); });
-  std::vector<std::string> storage;
-  std::vector<char*> envp = childEnvironment(storage, locale);
-  // This process ignores SIGPIPE; the child gets it back as it would
-  // from a shell.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  pid_t pid = 0;
-  const int failure = posix_spawn(&pid, argv[0], &actions, &attributes,
-                                  argv.data(), envp.data());
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failure != 0) {
-    throw std::runtime_error("cannot start " + command[0] + ": " +
-                             std::strerror(failure));
-  }
-  return pid;
-}
-
-bool drainInto(int fd, std::string& into) {
-  char chunk[64 * 1024];
-  const ssize_t count = ::read(fd, chunk, sizeof chunk);
-  if (count > 0) {
-    into.append(chunk, static_cast<std::size_t>(count));
-  }
-  return count > 0 || (count < 0 && errno == EINTR);
-}
-
-// Feeds `input` and collects both output streams at the same time, so
-// that no pipe fills up and stalls the child.
-void pump(const std::string& input, Pipe& in, Pipe& out, Pipe& err, Run& run) {
-  ::fcntl(in.write(), F_SETFL, O_NONBLOCK);
-  std::size_t sent = 0;
-  if (input.empty()) {
-    in.closeWrite();
-  }
-  bool outOpen = true;
-  bool errOpen = true;
-  while (outOpen || errOpen) {
-    pollfd fds[3] = {{out.read(), POLLIN, 0},
-                     {err.read(), POLLIN, 0},
-                     {in.write(), POLLOUT, 0}};
-    fds[0].fd = outOpen ? out.read() : -1;
-    fds[1].fd = errOpen ? err.read() : -1;
-    fds[2].fd = in.write();
-    if (::poll(fds, 3, -1) < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      throw std::runtime_error("poll failed");
-    }
-    if (fds[0].revents != 0) {
-      outOpen = drainInto(out.read(), run.out);
-    }
-    if (fds[1].revents != 0) {
-      errOpen = drainInto(err.read(), run.err);
-    }
-    if ((fds[2].revents & POLLOUT) != 0) {
-      const ssize_t count =
-          ::write(in.write(), input.data() + sent, input.size() - sent);
-      if (count > 0) {
-        sent += static_cast<std::size_t>(count);
-      }
-      // EPIPE: the child ended without reading all of its input.
-      if (sent == input.size() ||
-          (count < 0 && errno != EAGAIN && errno != EINTR)) {
-        in.closeWrite();
-      }
-    } else if (fds[2].revents != 0) {
-      in.closeWrite();  // The child closed its input early.
-    }
-  }
-}
-
-Run runOnce(const std::vector<std::string>& command, const std::string& locale,
-            const std::string& input, std::size_t expectedSize) {
-  Run run;
-  run.out.reserve(expectedSize);
-  Pipe in;
-  Pipe out;
-  Pipe err;
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = spawn(command, locale, in, out, err);
-  in.closeRead();
-  out.closeWrite();
-  err.closeWrite();
-  pump(input, in, out, err, run);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  run.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-          .count();
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using quorvane::bench::median;
+using quorvane::bench::runFed;
+using Run = quorvane::bench::ProcessRun;
 
 // The output of a run with --hex: the lines that report a save taken out,
 // the bytes they report added up.
@@ -371,13 +205,6 @@ void checkOutput(const char* name, const Run& run,
         std::to_string(at) + ", " + std::to_string(run.err.size()) +
         " bytes on standard error)");
   }
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle]
-                                : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Options {
@@ -447,24 +274,15 @@ class TemporaryFile {
   std::string path_;
 };
 
-// Peak resident memory as /usr/bin/time reports it. The rusage of a child
-// that this process starts would not do: a child carries the peak of the
-// memory it was copied from until its exec, and this process holds the
-// whole batch twice over.
+// Peak resident memory as /usr/bin/time reports it (this process holds the
+// whole batch twice over, which a child's rusage would count).
 long peakKiB(const std::vector<std::string>& command, const std::string& locale,
              const std::string& input, const std::string& expected) {
   const TemporaryFile report("");
-  std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o",
-                                    report.path()};
-  timed.insert(timed.end(), command.begin(), command.end());
-  const Run run = runOnce(timed, locale, input, expected.size());
+  const Run run = runFed(quorvane::bench::underTime(command, report.path()),
+                         locale, input, expected.size());
   checkOutput(command[0].c_str(), run, expected);
-  std::ifstream file(report.path());
-  long kib = -1;
-  if (!(file >> kib) || kib < 0) {
-    throw std::runtime_error("/usr/bin/time gave no peak memory");
-  }
-  return kib;
+  return quorvane::bench::peakKiBFrom(report.path());
 }
 
 struct Contender {
@@ -489,8 +307,8 @@ Run runChecked(Contender& contender, const std::string& input,
   if (contender.hexFile != nullptr) {
     contender.hexFile->rewrite(image.content);
   }
-  Run run = runOnce(contender.command, contender.locale, input,
-                    contender.expected->size());
+  Run run = runFed(contender.command, contender.locale, input,
+                   contender.expected->size());
   if (contender.hexFile == nullptr) {
     checkOutput(contender.name, run, *contender.expected);
     return run;

@@ -14,25 +14,21 @@
 // the 800 put at their addresses; every line but those of the records that hold
 // them must be as it was.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "bench/process.h"
 
 namespace {
 
@@ -176,62 +172,9 @@ std::string readFile(const std::string& path) {
                      std::istreambuf_iterator<char>());
 }
 
-struct Run {
-  double seconds = 0;
-  double cpuSeconds = 0;  // user and system, this run's own
-  int status = -1;
-};
-
-double secondsOf(const timeval& time) {
-  return static_cast<double>(time.tv_sec) +
-         static_cast<double>(time.tv_usec) / 1e6;
-}
-
-// Runs `command` to its end, `input` on its standard input through a pipe
-// (written whole first: it fits in the pipe), standard output to
-// /dev/null, standard error to `errPath`.
-Run runCommand(const std::vector<std::string>& command,
-               const std::string& input, const std::string& errPath) {
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0 ||
-      ::write(fds[1], input.data(), input.size()) !=
-          static_cast<ssize_t>(input.size())) {
-    throw std::runtime_error("cannot fill the input pipe");
-  }
-  ::close(fds[1]);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null",
-                                   O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv(command.size() + 1, nullptr);
-  std::transform(
-      command.begin(), command.end(), argv.begin(),
-      [](const std::string& word) { return const_cast<char*>(word.c_str()); });
-  Run run;
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int failure =
-      posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[0]);
-  if (failure != 0) {
-    throw std::runtime_error("cannot start " + command[0] + ": " +
-                             std::strerror(failure));
-  }
-  int status = 0;
-  rusage usage{};
-  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-  }
-  run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
-  run.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-          .count();
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using quorvane::bench::median;
+using quorvane::bench::runPrefilled;
+using Run = quorvane::bench::ProcessRun;
 
 struct Files {
   std::string directory;
@@ -263,12 +206,11 @@ void removeFiles(const Files& files) {
 Run runTool(const std::string& tool, const Files& files, const Image& image,
             const Blocks& blocks, const std::string& prefix = "") {
   writeFile(files.saved, image.text);
-  std::vector<std::string> command;
+  std::vector<std::string> command = {tool, "--hex", files.saved};
   if (!prefix.empty()) {
-    command = {"/usr/bin/time", "-f", "%M", "-o", files.report};
+    command = quorvane::bench::underTime(command, files.report);
   }
-  command.insert(command.end(), {tool, "--hex", files.saved});
-  const Run run = runCommand(command, blocks.input, files.err);
+  Run run = runPrefilled(command, blocks.input, files.err);
   const std::string err = readFile(files.err);
   if (run.status != 0 || !err.empty()) {
     throw std::runtime_error("the tool ended with status " +
@@ -279,8 +221,8 @@ Run runTool(const std::string& tool, const Files& files, const Image& image,
 
 Run runCopy(const Files& files) {
   ::unlink(files.copy.c_str());
-  Run copy = runCommand({"cp", files.original, files.copy}, "", files.err);
-  const Run sync = runCommand({"sync", files.copy}, "", files.err);
+  Run copy = runPrefilled({"cp", files.original, files.copy}, "", files.err);
+  const Run sync = runPrefilled({"sync", files.copy}, "", files.err);
   if (copy.status != 0 || sync.status != 0) {
     throw std::runtime_error("cp or sync failed");
   }
@@ -306,9 +248,9 @@ std::vector<std::string> linesOf(const std::string& text) {
 void checkSaved(const Files& files, const Image& original,
                 const Image& expected, const Blocks& blocks) {
   const std::string binary = files.directory + "/saved.bin";
-  const Run objcopy =
-      runCommand({"objcopy", "-I", "ihex", "-O", "binary", files.saved, binary},
-                 "", files.err);
+  const Run objcopy = runPrefilled(
+      {"objcopy", "-I", "ihex", "-O", "binary", files.saved, binary}, "",
+      files.err);
   if (objcopy.status != 0) {
     throw std::runtime_error("objcopy refuses the saved file: " +
                              readFile(files.err));
@@ -355,19 +297,7 @@ void checkSaved(const Files& files, const Image& original,
 long peakKiB(const std::string& tool, const Files& files, const Image& image,
              const Blocks& blocks) {
   runTool(tool, files, image, blocks, "/usr/bin/time");
-  std::ifstream report(files.report);
-  long kib = -1;
-  if (!(report >> kib) || kib < 0) {
-    throw std::runtime_error("/usr/bin/time gave no peak memory");
-  }
-  return kib;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle]
-                                : (values[middle - 1] + values[middle]) / 2;
+  return quorvane::bench::peakKiBFrom(files.report);
 }
 
 struct Options {

@@ -4,9 +4,21 @@ install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION "${CMAKE_INSTALL_
 install(FILES ${page_files} DESTINATION "${QUORVANE_PAGE_DIR}")
 install(FILES "${PROJECT_SOURCE_DIR}/README.md"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# The pages the README links to, beside it as in the source tree.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs"
+        FILES_MATCHING PATTERN "*.md")
+# Where bash-completion looks for a command's completion when it is first
+# completed.
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/completion/quorvane.bash"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions"
+        RENAME quorvane)
 
 set(QUORVANE_INSTALLED_PAGE "${CMAKE_INSTALL_FULL_DATADIR}/quorvane/dotmatrix.html")
 set(QUORVANE_INSTALLED_DOC "${CMAKE_INSTALL_FULL_DOCDIR}/README.md")
+set(QUORVANE_INSTALLED_DOCS "${CMAKE_INSTALL_FULL_DOCDIR}/docs/")
+set(QUORVANE_INSTALLED_COMPLETION
+    "${CMAKE_INSTALL_FULL_DATADIR}/bash-completion/completions/quorvane")
 configure_file(quorvane.1.in "${CMAKE_CURRENT_BINARY_DIR}/quorvane.1" @ONLY)
 
 if(NOT QUORVANE_DEBIAN_PACKAGE)

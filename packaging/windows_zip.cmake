@@ -27,6 +27,13 @@ quorvane_crlf_copy("${CMAKE_CURRENT_BINARY_DIR}/README.md" "${crlf_dir}/README.t
 install(FILES "${crlf_dir}/README.txt" DESTINATION .)
 quorvane_crlf_copy("${QUORVANE_FREETYPE_SOURCE}/docs/FTL.TXT" "${crlf_dir}/FTL.txt")
 install(FILES "${crlf_dir}/FTL.txt" DESTINATION .)
+# The pages the README links to, in docs/ beside it.
+file(GLOB doc_pages CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/*.md")
+foreach(doc_page IN LISTS doc_pages)
+  get_filename_component(name "${doc_page}" NAME)
+  quorvane_crlf_copy("${doc_page}" "${crlf_dir}/docs/${name}")
+  install(FILES "${crlf_dir}/docs/${name}" DESTINATION docs)
+endforeach()
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)

@@ -55,7 +55,7 @@
   }
 
   // Where the tool writes a character number's eight bytes in the display's
-  // memory, as the README gives the rule.
+  // memory, as docs/hex-file.md gives the rule.
   function slotText(number) {
     const address = hexFile.characterAddress(number);
     const hex = address.toString(16).toUpperCase().padStart(4, '0');

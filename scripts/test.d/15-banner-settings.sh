@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's example banner settings: a build configured with them, in
+# The example banner settings of docs/development.md: a build configured with them, in
 # build-banner/, must pass the whole Linux suite as the default one does.
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -2,6 +2,8 @@
 # The install tree and the release packages: installs the Linux build into
 # a scratch prefix and checks its files, then builds the Debian package, the tarball and the
 # Windows zip with their workflow presets, then checks what a user gets.
+# The install tree and the .deb hold docs/ beside the README and the bash
+# completion where the README says, and the completion installed completes.
 # lintian must find no error and no warning in the .deb, every file the
 # man page names under FILES must be in it; the tool unpacked from it runs
 # end-to-end cases with the banner pointing at the page it installs (and
@@ -47,8 +49,33 @@ check_page() {
   diff "$work/wanted" "$work/held" || fail "$dir holds other files than the page${*:+ and $*}"
 }
 
-# The files of FILE_LIST outside the page's folder, and its HTML.
-outside_page() { grep -vE '(^|/)share/quorvane/' "$1"; grep -E '(^|/)share/quorvane/dotmatrix.html$' "$1"; }
+# The files of FILE_LIST outside the page's folder and docs/, and the
+# page's HTML. check_docs checks docs/ on its own.
+outside_page() {
+  grep -vE '(^|/)share/quorvane/|(^|/)share/doc/quorvane/docs/' "$1"
+  grep -E '(^|/)share/quorvane/dotmatrix.html$' "$1"
+}
+
+# check_docs DOC_DIR COMPLETION: DOC_DIR/docs holds every page of docs/
+# and nothing else, each as in the source tree; the README names the
+# folder and the completion's place under /usr; the completion installed
+# is the source's and completes quorvane's commands.
+check_docs() {
+  local doc_dir=$1 completion=$2 page
+  (cd docs && find . -type f | sed 's|^\./||' | sort) >"$work/doc_pages"
+  (cd "$doc_dir/docs" 2>/dev/null && find . -type f | sed 's|^\./||' | sort) >"$work/installed_doc_pages"
+  diff "$work/doc_pages" "$work/installed_doc_pages" || fail "$doc_dir/docs holds other files than docs/"
+  while IFS= read -r page; do
+    cmp -s "docs/$page" "$doc_dir/docs/$page" || fail "$doc_dir/docs/$page differs from docs/$page"
+  done <"$work/doc_pages"
+  cmp -s packaging/completion/quorvane.bash "$completion" ||
+    fail "$completion is not packaging/completion/quorvane.bash"
+  bash tests/completion/completion.sh "$completion" "$root/build/quorvane" ||
+    fail "the completion installed as $completion does not complete"
+}
+grep -qF '/usr/share/doc/quorvane/' README.md || fail "the README does not say where docs/ is installed"
+grep -qF '/usr/share/bash-completion/completions/quorvane' README.md ||
+  fail "the README does not say where the completion is installed"
 
 # run_cases PLATFORM WEB_ADDRESS CASE... -- COMMAND...
 run_cases() {
@@ -77,6 +104,7 @@ cmake --install build --prefix "$work/prefix" >/dev/null || fail "cmake --instal
 diff "$expected_files/install_files.txt" <(outside_page "$work/install_files" | sort) ||
   fail "cmake --install put other files in place than expected"
 check_page "$work/prefix/share/quorvane"
+check_docs "$work/prefix/share/doc/quorvane" "$work/prefix/share/bash-completion/completions/quorvane"
 # The tool in the build tree names the page in the source tree, which is
 # there; the one installed names the page installed for the build's prefix.
 build_prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' build/CMakeCache.txt)
@@ -118,6 +146,7 @@ run_cases posix file:///usr/share/quorvane/dotmatrix.html \
   whole-cycle utf8-whole-cycle slot-table help usage-unknown-option -- "$tool"
 [ "$("$tool" --version)" = "quorvane $version" ] || fail "--version says: $("$tool" --version)"
 check_page "$installed/usr/share/quorvane"
+check_docs "$installed/usr/share/doc/quorvane" "$installed/usr/share/bash-completion/completions/quorvane"
 
 man_page="$installed/usr/share/man/man1/quorvane.1.gz"
 LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$man_page" \
@@ -144,7 +173,8 @@ cmake --workflow --preset windows-package || exit 1
 [ -f "$zip" ] || { fail "no $zip"; exit 1; }
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/quorvane-${version}-win64"
-check_page "$unpacked" quorvane.exe README.txt FTL.txt
+mapfile -t zip_doc_pages < <(cd docs && printf 'docs/%s\n' ./*.md | sed 's|/\./|/|')
+check_page "$unpacked" quorvane.exe README.txt FTL.txt "${zip_doc_pages[@]}"
 # FreeType's licence and the credit it asks for, from Debian's source.
 freetype_source=$(sed -n 's/^QUORVANE_FREETYPE_SOURCE:PATH=//p' build-windows/CMakeCache.txt)
 cmp -s <(tr -d '\r' <"$unpacked/FTL.txt") "$freetype_source/docs/FTL.TXT" ||

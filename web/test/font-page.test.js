@@ -143,7 +143,7 @@ test('a font too large or a file that is no font is refused and changes nothing'
   });
 });
 
-// Where the tool puts a character's bytes, as its README describes the
+// Where the tool puts a character's bytes, as docs/hex-file.md describes the
 // numbers: up to 9 their own slot, from 10 the tens read as hexadecimal.
 const slotAddress = (number) => 8 * (number <= 9 ? number - 1 : Math.floor(number / 10) * 16 + (number % 10));
 

@@ -347,7 +347,7 @@ test('a blank display file with three characters written shows the three, its er
 });
 
 test('the slot and address of a number are shown where it is typed, listed and in the sheet, as the tool writes it', TIMEOUT, async () => {
-  // [number, the README's slot: n <= 9, else 16 * (n div 10) + n mod 10 + 1]
+  // [number, the slot of docs/hex-file.md: n <= 9, else 16 * (n div 10) + n mod 10 + 1]
   const cases = [
     [1, 1],
     [9, 9],

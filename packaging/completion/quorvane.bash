@@ -1,0 +1,80 @@
+# Bash completion for quorvane: its commands, their options, the values an
+# option takes, and file names where a file is asked for. Installed as
+# share/bash-completion/completions/quorvane, which bash-completion loads
+# the first time quorvane is completed.
+
+# The options of each command, as --help lists them.
+_quorvane_options() {
+  case $1 in
+    glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --map --hex" ;;
+    show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity" ;;
+    *) echo "--hex --help --version" ;;
+  esac
+}
+
+_quorvane() {
+  local cur=${COMP_WORDS[COMP_CWORD]} at=$COMP_CWORD prev='' command=dialogue
+  COMPREPLY=()
+  # --hex=FILE: bash breaks the word at '=', so the option stands two
+  # words back.
+  if [ "$cur" = "=" ]; then
+    cur=
+    prev=${COMP_WORDS[at - 1]}
+  elif [ "$at" -ge 2 ] && [ "${COMP_WORDS[at - 1]}" = "=" ]; then
+    prev=${COMP_WORDS[at - 2]}
+  elif [ "$at" -ge 1 ]; then
+    prev=${COMP_WORDS[at - 1]}
+  fi
+  case ${COMP_WORDS[1]-} in
+    glyphs | show) [ "$at" -ge 2 ] && command=${COMP_WORDS[1]} ;;
+  esac
+
+  case $prev in
+    --scan) mapfile -t COMPREPLY < <(compgen -W "row column" -- "$cur"); return ;;
+    --bit-order) mapfile -t COMPREPLY < <(compgen -W "msb-first lsb-first" -- "$cur"); return ;;
+    --polarity) mapfile -t COMPREPLY < <(compgen -W "lit-one lit-zero" -- "$cur"); return ;;
+    --chars) mapfile -t COMPREPLY < <(compgen -W "gb2312-1 gb2312-2" -- "$cur"); return ;;
+    --first | --numbers) return ;;
+    --hex | --map | --chars-from)
+      compopt -o filenames 2>/dev/null
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return ;;
+  esac
+
+  # The options not given yet: each is taken once.
+  local word given=" " option options=()
+  for word in "${COMP_WORDS[@]:1:at - 1}"; do given+="${word%%=*} "; done
+  for option in $(_quorvane_options "$command"); do
+    [[ $given == *" $option "* ]] || options+=("$option")
+  done
+  if [ "$command" = dialogue ]; then
+    # --help and --version stand alone; --hex FILE takes nothing beside it.
+    if [ "$at" -eq 1 ]; then
+      mapfile -t COMPREPLY < <(compgen -W "glyphs show ${options[*]}" -- "$cur")
+    fi
+    return
+  fi
+
+  # The font of glyphs, the file of show: the first word after the command
+  # that is neither an option nor an option's value.
+  local index has_file=
+  for ((index = 2; index < at; index++)); do
+    word=${COMP_WORDS[index]}
+    case $word in
+      --chars | --chars-from | --first | --scan | --bit-order | --polarity | --map | --hex | --numbers)
+        # The value, also after '=' (--hex=FILE).
+        [ "${COMP_WORDS[index + 1]-}" = "=" ] && index=$((index + 1))
+        index=$((index + 1)) ;;
+      --* | =) ;;
+      *) has_file=1 ;;
+    esac
+  done
+  if [ -z "$has_file" ] && [[ $cur != -* ]]; then
+    compopt -o filenames 2>/dev/null
+    mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+    [ "$command" = show ] && [ -z "$cur" ] && COMPREPLY+=(-)
+    return
+  fi
+  mapfile -t COMPREPLY < <(compgen -W "${options[*]}" -- "$cur")
+}
+complete -F _quorvane quorvane
