@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "commands/platform.h"
+#include "console/console.h"
 
 namespace quorvane::testing {
 
@@ -141,7 +142,16 @@ class FakePlatform : public Platform {
     return set;
   }
 
+  std::string standardInput() override {
+    if (inputFails) {
+      throw InputFailure("read failed");
+    }
+    return input;
+  }
+
   Files files;
+  std::string input;
+  bool inputFails = false;
   std::set<char32_t> lacking;
   std::set<char32_t> refusedGlyphs;
   int fontsOpened = 0;

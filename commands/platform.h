@@ -33,6 +33,11 @@ class Platform {
 
   virtual std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
       std::string_view utf8) = 0;
+
+  // Standard input to its end, its bytes as they are (no line ends or
+  // character set changed): for a command that reads a text file from it.
+  // Throws InputFailure.
+  virtual std::string standardInput() = 0;
 };
 
 // The platform of the running process.

@@ -2,10 +2,13 @@
 // fonts through the font library, arguments from the locale's character
 // set.
 #include <langinfo.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 
 #include "commands/platform.h"
+#include "console/console.h"
 #include "console/transcoding_posix.h"
 
 namespace quorvane {
@@ -41,6 +44,20 @@ class PosixPlatform : public Platform {
   std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
       std::string_view utf8) override {
     return quorvane::parseCharSet(utf8);
+  }
+  std::string standardInput() override {
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+      if (count > 0) {
+        content.append(buffer, static_cast<std::size_t>(count));
+      } else if (count == 0) {
+        return content;
+      } else if (errno != EINTR) {
+        throw InputFailure("read from standard input failed");
+      }
+    }
   }
 };
 
