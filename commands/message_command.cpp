@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "commands/character_map.h"
 #include "commands/message_input.h"
@@ -15,18 +16,26 @@
 namespace quorvane {
 namespace {
 
-void appendValue(std::string& out, int number, MessageValue value) {
-  switch (value) {
-    case MessageValue::kNumber:
-      out.append(std::to_string(number));
-      break;
-    case MessageValue::kSlot:
-      out.append(std::to_string(slotOf(number)));
-      break;
-    case MessageValue::kAddress:
-      out.append(slotAddressText(slotOf(number)));
-      break;
+// Each number's text as --as asks for it, made once: a long message
+// repeats the same few hundred.
+std::vector<std::string> valueTexts(MessageValue value) {
+  std::vector<std::string> all(kLastCharacterNumber + 1);
+  for (int number = kFirstCharacterNumber; number <= kLastCharacterNumber;
+       ++number) {
+    std::string& text = all[static_cast<std::size_t>(number)];
+    switch (value) {
+      case MessageValue::kNumber:
+        text = std::to_string(number);
+        break;
+      case MessageValue::kSlot:
+        text = std::to_string(slotOf(number));
+        break;
+      case MessageValue::kAddress:
+        text = slotAddressText(slotOf(number));
+        break;
+    }
   }
+  return all;
 }
 
 // A message line's text inside a C comment: nothing in it may end the
@@ -86,6 +95,7 @@ int runMessage(const MessageOptions& options, Console& console,
   std::size_t missing = 0;
   std::string_view rest = message;
   std::string_view line;
+  const std::vector<std::string> valueText = valueTexts(options.value);
   std::string values;
   for (std::size_t at = 1; takeLine(rest, line); ++at) {
     values.clear();
@@ -104,7 +114,7 @@ int runMessage(const MessageOptions& options, Console& console,
         if (count++ != 0) {
           values.append(separator);
         }
-        appendValue(values, *number, options.value);
+        values.append(valueText[static_cast<std::size_t>(*number)]);
       }
     }
     if (options.cSource) {

@@ -65,6 +65,14 @@ bool takeLine(std::string_view& text, std::string_view& line) {
   return true;
 }
 
+void MessageMap::add(char32_t character, int number) {
+  if (character >= kBasicPlane) {
+    beyond_.emplace(character, number);
+  } else if (basic_[character] == 0) {
+    basic_[character] = static_cast<std::uint16_t>(number);
+  }
+}
+
 struct MessageMapReader {
   static std::optional<MapProblem> read(std::string_view content,
                                         MessageMap& map);
@@ -125,7 +133,7 @@ std::optional<MapProblem> MessageMapReader::read(std::string_view content,
     if (taken.line == 0) {
       taken = {character->front(), at};
     }
-    map.numbers_.emplace(character->front(), *number);
+    map.add(character->front(), *number);
   }
   return std::nullopt;
 }

@@ -5,10 +5,12 @@
 #define QUORVANE_COMMANDS_MESSAGE_MAP_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quorvane {
 
@@ -16,8 +18,12 @@ class MessageMap {
  public:
   // The number the character is at; empty when the map lacks it.
   [[nodiscard]] std::optional<int> numberOf(char32_t character) const {
-    const auto found = numbers_.find(character);
-    if (found == numbers_.end()) {
+    if (character < kBasicPlane) {
+      const std::uint16_t number = basic_[character];
+      return number == 0 ? std::nullopt : std::optional<int>(number);
+    }
+    const auto found = beyond_.find(character);
+    if (found == beyond_.end()) {
       return std::nullopt;
     }
     return found->second;
@@ -25,7 +31,14 @@ class MessageMap {
 
  private:
   friend struct MessageMapReader;
-  std::unordered_map<char32_t, int> numbers_;
+  // Sets `character`'s number unless it has one already.
+  void add(char32_t character, int number);
+
+  static constexpr char32_t kBasicPlane = 0x10000;
+  // A message is mostly characters of the basic plane: each one's number
+  // (0: none) stands at its code point, read with no search.
+  std::vector<std::uint16_t> basic_ = std::vector<std::uint16_t>(kBasicPlane);
+  std::unordered_map<char32_t, int> beyond_;
 };
 
 // A line of the map that cannot be read: its number from 1 and what is
