@@ -41,7 +41,7 @@ status=$?
 [ "$(cat numbers)" = "$(printf '30 31 32 33 34\n\n35 36 37 38 30')" ] ||
   fail "numbers: $(cat numbers)"
 : >from-show
-for n in $(cat numbers); do
+for n in $(tr '\n' ' ' <numbers); do
   timeout 60 "${tool[@]}" show display.hex --numbers "$n" --batch | sed -n 2p >>from-show
 done
 : >from-glyphs
@@ -62,7 +62,7 @@ name="addresses in objcopy's image"
   fail "objcopy refuses display.hex"
 timeout 60 "${tool[@]}" message --map map.tsv --from messages.txt --as address >addresses
 : >from-image
-for a in $(cat addresses); do
+for a in $(tr '\n' ' ' <addresses); do
   od -An -v -tx1 -j "$((a))" -N 8 display.bin |
     awk '{ for (i = 1; i <= NF; i++) printf "%s0x%s", (i > 1 ? "," : ""), toupper($i); print "" }' >>from-image
 done
@@ -78,8 +78,11 @@ timeout 60 "${tool[@]}" message --map map.tsv --from messages.txt --format c >me
   printf '  for (size_t i = 0; i < MESSAGE_3_LENGTH; ++i) printf("%%s%%u", i ? " " : "", (unsigned)message_3[i]);\n'
   printf '  printf("\\n%%u %%u\\n", (unsigned)MESSAGE_2_LENGTH, (unsigned)MESSAGE_1_LENGTH);\n  return 0;\n}\n'
 } >use.c
-"$cc" -std=c99 -Wall -Werror -o use use.c 2>cc.err && ./use >used ||
+if "$cc" -std=c99 -Wall -Werror -o use use.c 2>cc.err; then
+  ./use >used
+else
   fail "cc: $(cat cc.err)"
+fi
 [ "$(cat used)" = "$(printf '35 36 37 38 30\n0 5')" ] || fail "arrays: $(cat used)"
 grep -q '^/\* A 字　日 \*/$' message.c || fail "no comment: $(cat message.c)"
 
@@ -95,7 +98,7 @@ status=$?
 [ "$status" = 1 ] || fail "status $status, not 1"
 [ "$(cat stdout)" = "$(printf '35\n37')" ] || fail "stdout: $(cat stdout)"
 # Under the C locale the character itself passes as the file gave it.
-named() { gbk "第 $1 行第 $2 列：“" && printf '%s' "$3" && gbk "” $4 不在字库中。" && echo; }
+named() { gbk '第 '"$1"' 行第 '"$2"' 列：“' && printf '%s' "$3" && gbk '” '"$4"' 不在字库中。' && echo; }
 {
   named 1 2 中 U+4E2D
   named 1 3 B U+0042
