@@ -117,5 +117,32 @@ test('the page downloads map.tsv and previews the message as the command sees it
     assert.match(missing, /第 3 行第 1 列：“临” U\+4E34 不在字库中。/);
     assert.match(missing, /共 2 个字符不在字库中。/);
     assert.equal(run.status, 1);
+    // The band: the first line's glyphs side by side with no gap, the
+    // list's own dots; 丂, which the list lacks, a framed blank.
+    const band = await page.evaluate(() => {
+      const canvas = document.getElementById('message-band');
+      const cell = canvas.width / (8 * 7);
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const red = (x, y) => data[(Math.floor(y) * canvas.width + Math.floor(x)) * 4];
+      const dots = [];
+      for (let place = 0; place < 7; place++) {
+        const grid = [];
+        for (let y = 0; y < 8; y++) {
+          grid.push([]);
+          for (let x = 0; x < 8; x++) grid[y].push(red((place * 8 + x + 0.5) * cell, (y + 0.5) * cell) > 200);
+        }
+        dots.push(grid);
+      }
+      // The frame's top edge, its middle, its left edge.
+      const frame = [red((5 * 8 + 4) * cell, 0), red((5 * 8 + 4) * cell, 4 * cell), red(5 * 8 * cell, 4 * cell)];
+      return { dots, frame, rows: canvas.height / cell };
+    });
+    const entries = listOfBatch(glyphsWithMap().batch);
+    const gridOf = (character) => entries.find((entry) => entry.character === character.codePointAt(0)).grid;
+    [...'一丁 A\u3000'].forEach((character, place) => assert.deepEqual(band.dots[place], gridOf(character), character));
+    assert.deepEqual(band.dots[6], gridOf('B'));
+    assert.ok(band.frame[0] > 100 && band.frame[2] > 100 && band.frame[1] < 100, `frame ${band.frame}`);
+    // Three lines, each eight rows and a gap of two.
+    assert.equal(band.rows, 30);
   });
 });
