@@ -135,13 +135,16 @@ test('the page downloads map.tsv and previews the message as the command sees it
       }
       // The frame's top edge, its middle, its left edge.
       const frame = [red((5 * 8 + 4) * cell, 0), red((5 * 8 + 4) * cell, 4 * cell), red(5 * 8 * cell, 4 * cell)];
-      return { dots, frame, rows: canvas.height / cell };
+      // The gap below the first band: the display's dark, not the page.
+      const gap = data.slice((Math.floor(8.5 * cell) * canvas.width) * 4, (Math.floor(8.5 * cell) * canvas.width) * 4 + 4);
+      return { dots, frame, rows: canvas.height / cell, gap: Array.from(gap) };
     });
     const entries = listOfBatch(glyphsWithMap().batch);
     const gridOf = (character) => entries.find((entry) => entry.character === character.codePointAt(0)).grid;
     [...'一丁 A\u3000'].forEach((character, place) => assert.deepEqual(band.dots[place], gridOf(character), character));
     assert.deepEqual(band.dots[6], gridOf('B'));
     assert.ok(band.frame[0] > 100 && band.frame[2] > 100 && band.frame[1] < 100, `frame ${band.frame}`);
+    assert.deepEqual(band.gap, [0x1f, 0x1f, 0x23, 255]);
     // Three lines, each eight rows and a gap of two.
     assert.equal(band.rows, 30);
   });
