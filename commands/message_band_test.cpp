@@ -131,6 +131,19 @@ TEST(MessageBand, BlocksTwoDotRowsALineUnderThePacking) {
                          lower + lower + full + full + full + "\n\n");
 }
 
+TEST(MessageBand, LinesCarryNoTrailingSpaces) {
+  FakePlatform platform = withFiles();
+  platform.files.content["m.txt"] = "A";
+  const Outcome run = show(
+      platform, {"d.hex", "--map=map.tsv", "--message-from=m.txt"}, 80, true);
+  const std::string full(texts::kFullBlock);
+  const std::string upper(texts::kUpperHalfBlock);
+  const std::string lower(texts::kLowerHalfBlock);
+  EXPECT_EQ(run.out, "  " + lower + full + full + lower + "\n" + lower + full +
+                         full + full + full + full + full + lower + "\n   " +
+                         full + full + "\n   " + upper + upper + "\n\n");
+}
+
 TEST(MessageBand, RefusesWhatDoesNotGoTogether) {
   FakePlatform platform = withFiles();
   platform.files.content["m.txt"] = "A";
