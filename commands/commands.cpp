@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "commands/glyphs_command.h"
+#include "commands/message_command.h"
 #include "commands/show_command.h"
 
 namespace quorvane {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr Command kCommands[] = {
     {"glyphs", runGlyphsCommand},
+    {"message", runMessageCommand},
     {"show", runShowCommand},
 };
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "commands/platform.h"
+#include "console/console.h"
 
 namespace quorvane::testing {
 
@@ -177,10 +178,19 @@ class FakePlatform : public Platform {
     return "<" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ">";
   }
 
-  Files files;
-  // font.psf, and the marked font dir/more.bdf.
   std::map<std::string, std::string> sameFileAs;
   std::set<char32_t> showable;
+  std::string standardInput() override {
+    if (inputFails) {
+      throw InputFailure("read failed");
+    }
+    return input;
+  }
+
+  Files files;
+  // font.psf, and the marked font dir/more.bdf.
+  std::string input;
+  bool inputFails = false;
   std::set<char32_t> lacking;
   std::set<char32_t> refusedGlyphs;
   std::set<char32_t> moreLacking;

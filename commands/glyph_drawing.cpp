@@ -20,24 +20,6 @@ std::string_view blockOf(bool top, bool bottom) {
   return bottom ? texts::kLowerHalfBlock : std::string_view(" ");
 }
 
-void trimRight(std::string& line) {
-  while (!line.empty() && line.back() == ' ') {
-    line.pop_back();
-  }
-}
-
-// Line `row` of the glyph: dot rows `row` (and row + 1 with blocks).
-void appendGlyphLine(std::string& line, const Glyph& glyph, std::size_t row,
-                     DrawingStyle style) {
-  for (std::size_t x = 0; x < kGlyphSize; ++x) {
-    if (style == DrawingStyle::kAscii) {
-      line.push_back(glyph.rows[row][x] ? '#' : '.');
-    } else {
-      line.append(blockOf(glyph.rows[row][x], glyph.rows[row + 1][x]));
-    }
-  }
-}
-
 void appendBand(std::string& out, const std::vector<Glyph>& glyphs,
                 const std::vector<SheetCharacter>& characters,
                 std::size_t first, DrawingStyle style) {
@@ -62,6 +44,23 @@ void appendBand(std::string& out, const std::vector<Glyph>& glyphs,
 }
 
 }  // namespace
+
+void appendGlyphLine(std::string& line, const Glyph& glyph, std::size_t row,
+                     DrawingStyle style) {
+  for (std::size_t x = 0; x < kGlyphSize; ++x) {
+    if (style == DrawingStyle::kAscii) {
+      line.push_back(glyph.rows[row][x] ? '#' : '.');
+    } else {
+      line.append(blockOf(glyph.rows[row][x], glyph.rows[row + 1][x]));
+    }
+  }
+}
+
+void trimRight(std::string& line) {
+  while (!line.empty() && line.back() == ' ') {
+    line.pop_back();
+  }
+}
 
 std::string drawCharacters(const std::vector<SheetCharacter>& characters,
                            Packing packing, std::size_t columns,

@@ -16,6 +16,14 @@ enum class DrawingStyle {
   kAscii,   // '#' lit, '.' dark, one row a line
 };
 
+// Appends line `row` of the glyph: dot row `row` (and row + 1 with
+// blocks), eight columns.
+void appendGlyphLine(std::string& line, const Glyph& glyph, std::size_t row,
+                     DrawingStyle style);
+
+// Takes the spaces off the end of `line`.
+void trimRight(std::string& line);
+
 // As many characters a band as `columns` takes (each 8 wide, two spaces
 // between, at least one a band); a band is a line of numbers, the glyphs'
 // lines, and an empty line. The bytes are unpacked under `packing`.

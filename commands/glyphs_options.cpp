@@ -10,23 +10,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kPackingOptions = {
     "--scan", "--bit-order", "--polarity"};
 
-// Takes the current argument when it is option `name`; a second one is a
-// usage error naming it.
-bool takeText(OptionCursor& cursor, std::string_view name,
-              std::optional<std::string>& into,
-              std::optional<UsageProblem>& problem) {
-  const std::string_view argument = cursor.current();
-  const std::optional<std::string_view> value = cursor.value(name, problem);
-  if (!value) {
-    return problem.has_value();
-  }
-  if (into || value->empty()) {
-    problem = UsageProblem{std::string(argument)};
-  }
-  into = std::string(*value);
-  return true;
-}
-
 // As with every other option, a second --scan, --bit-order or --polarity
 // is a usage error naming it, not a silent change of the first.
 bool takePacking(OptionCursor& cursor, Packing& packing,

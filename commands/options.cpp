@@ -43,6 +43,21 @@ std::optional<std::string_view> OptionCursor::value(
   return std::nullopt;
 }
 
+bool takeText(OptionCursor& cursor, std::string_view name,
+              std::optional<std::string>& into,
+              std::optional<UsageProblem>& problem) {
+  const std::string_view argument = cursor.current();
+  const std::optional<std::string_view> value = cursor.value(name, problem);
+  if (!value) {
+    return problem.has_value();
+  }
+  if (into || value->empty()) {
+    problem = UsageProblem{std::string(argument)};
+  }
+  into = std::string(*value);
+  return true;
+}
+
 bool takePackingOption(std::string_view name, std::string_view value,
                        Packing& packing, std::optional<UsageProblem>& problem) {
   bool known = true;

@@ -40,6 +40,13 @@ class OptionCursor {
   std::size_t at_ = 0;
 };
 
+// Takes the current argument's value into `into` when it is option
+// `name`; a second one, or an empty value, is a usage error naming it.
+// True when the argument was that option or a problem was found.
+bool takeText(OptionCursor& cursor, std::string_view name,
+              std::optional<std::string>& into,
+              std::optional<UsageProblem>& problem);
+
 // Sets the part of `packing` that option `name` ("--scan", "--bit-order",
 // "--polarity") chooses with `value`. False when `name` is none of them;
 // a value they do not take is a usage error naming it.

@@ -45,6 +45,11 @@ class Platform {
   // `codePoint` in GBK, as the tool's texts carry it; nothing when GBK
   // has no such character.
   virtual std::optional<std::string> gbkOf(char32_t codePoint) = 0;
+
+  // Standard input to its end, its bytes as they are (no line ends or
+  // character set changed): for a command that reads a text file from it.
+  // Throws InputFailure.
+  virtual std::string standardInput() = 0;
 };
 
 // The platform of the running process.

@@ -3,12 +3,15 @@
 // set.
 #include <iconv.h>
 #include <langinfo.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <optional>
 
 #include "commands/code_points.h"
 #include "commands/platform.h"
+#include "console/console.h"
 #include "console/transcoding_posix.h"
 
 namespace quorvane {
@@ -75,6 +78,20 @@ class PosixPlatform : public Platform {
     }
     out.resize(out.size() - outLeft);
     return out;
+  }
+  std::string standardInput() override {
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+      if (count > 0) {
+        content.append(buffer, static_cast<std::size_t>(count));
+      } else if (count == 0) {
+        return content;
+      } else if (errno != EINTR) {
+        throw InputFailure("read from standard input failed");
+      }
+    }
   }
 };
 

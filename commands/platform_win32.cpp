@@ -4,12 +4,17 @@
 #include <windows.h>
 // CommandLineToArgvW; shellapi.h needs windows.h first.
 #include <shellapi.h>
+// _setmode, _fileno.
+#include <fcntl.h>
+#include <io.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "commands/code_points.h"
 #include "commands/platform.h"
+#include "console/console.h"
 #include "console/wide_text_win32.h"
 
 namespace quorvane {
@@ -57,6 +62,23 @@ class Win32Platform : public Platform {
       return std::nullopt;
     }
     return std::string(bytes, static_cast<std::size_t>(size));
+  }
+  // In binary mode: the text keeps its bytes, CR LF included, as a file
+  // read by the store does.
+  std::string standardInput() override {
+    (void)_setmode(_fileno(stdin), _O_BINARY);
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+      const std::size_t count = std::fread(buffer, 1, sizeof buffer, stdin);
+      content.append(buffer, count);
+      if (count < sizeof buffer) {
+        if (std::ferror(stdin) != 0) {
+          throw InputFailure("read from standard input failed");
+        }
+        return content;
+      }
+    }
   }
 };
 

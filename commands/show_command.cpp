@@ -9,6 +9,7 @@
 #include "commands/code_points.h"
 #include "commands/display_sheet.h"
 #include "commands/glyph_drawing.h"
+#include "commands/message_band.h"
 #include "commands/show_options.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
@@ -205,6 +206,11 @@ void writeBatch(Console& console,
 int runShow(const ShowOptions& options, Console& console, Platform& platform) {
   const DisplaySheet sheet = sheetOfFile(
       console, contentOf(console, platform, options.file), options.file);
+  if (options.map) {
+    return drawMessageBands(
+        sheet, {*options.map, options.message, options.packing, options.ascii},
+        console, platform);
+  }
   const std::vector<SheetCharacter> characters = picked(sheet, options);
   if (options.batch) {
     writeBatch(console, characters);

@@ -1,6 +1,7 @@
 #include "commands/show_options.h"
 
 #include <array>
+#include <utility>
 
 #include "dialogue/dialogue.h"
 
@@ -20,6 +21,23 @@ bool takeFlag(std::string_view argument, std::string_view name, bool& flag,
   }
   flag = true;
   return true;
+}
+
+// A message goes with a map, one message at a time, and draws alone.
+std::variant<ShowOptions, UsageProblem> checkedMessage(ShowOptions options) {
+  const MessageSource& message = options.message;
+  if (message.text && message.file) {
+    return UsageProblem{"--message-from"};
+  }
+  const bool messageGiven = message.text || message.file;
+  if (options.map && !messageGiven) {
+    return UsageProblem{"--map"};
+  }
+  if (messageGiven && (!options.map || options.batch || options.all ||
+                       !options.numbers.empty())) {
+    return UsageProblem{message.text ? "--message" : "--message-from"};
+  }
+  return options;
 }
 
 }  // namespace
@@ -65,6 +83,11 @@ std::variant<ShowOptions, UsageProblem> parseShowOptions(
       cursor.next();
       continue;
     }
+    if (takeText(cursor, "--map", options.map, problem) ||
+        takeText(cursor, "--message", options.message.text, problem) ||
+        takeText(cursor, "--message-from", options.message.file, problem)) {
+      continue;
+    }
     if (const auto list = cursor.value("--numbers", problem)) {
       auto numbers = parseNumberList(*list);
       if (!numbers || !options.numbers.empty()) {
@@ -104,7 +127,7 @@ std::variant<ShowOptions, UsageProblem> parseShowOptions(
   if (!fileGiven) {
     return UsageProblem{"show"};
   }
-  return options;
+  return checkedMessage(std::move(options));
 }
 
 }  // namespace quorvane

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "commands/message_input.h"
 #include "commands/options.h"
 #include "fonts/packing.h"
 
@@ -21,6 +22,9 @@ struct ShowOptions {
   Packing packing;
   // --numbers: numbers[n] tells whether number n is shown; empty: all.
   std::vector<bool> numbers;
+  // --map with --message or --message-from: the message drawn instead.
+  std::optional<std::string> map;
+  MessageSource message;
 };
 
 // "1-100,5119": numbers and ranges from 1 to 5119 joined by commas; the

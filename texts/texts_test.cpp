@@ -97,12 +97,25 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  --numbers LIST     只显示这些字序号，如 1-100,5119。\n"
        u8"  --batch            改为写出这些字符的批量输入行。\n"
        u8"  --scan, --bit-order, --polarity  取模方式，同上。\n"
+       u8"  --map MAP --message TEXT 或 --message-from FILE\n"
+       u8"                     "
+       u8"按显示屏的排法画出消息，每行消息一条，字与字之间不留空。\n"
+       u8"\n"
+       u8"quorvane message --map MAP "
+       u8"TEXT：把消息换成显示屏的字序号，每行消息一行，\n"
+       u8"以空格分隔。MAP 为 glyphs --map 写的对照表。\n"
+       u8"  --from FILE        UTF-8 文本文件 FILE 中的消息（- 为标准输入）。\n"
+       u8"  --as slot|address  改为写出槽位，或地址（如 0x00C8）。\n"
+       u8"  --format c         写成 C 源码：每行消息一个 uint16_t 数组。\n"
+       u8"  --missing N        对照表中没有的字符写作字序号 N，以状态 0 "
+       u8"结束。\n"
        u8"\n"
        u8"退出状态：\n"
        u8"  0  输入结束，或命令完成。\n"
        u8"  1  读写失败、内存不足，或有数据未写入 hex "
-       u8"文件；glyphs：各字体都缺少某个字符。\n"
-       u8"  2  命令行参数有误，或 hex 文件、字体文件等无法使用。\n"},
+       u8"文件；glyphs：各字体都缺少某个字符；\n"
+       u8"     message、show --message：对照表缺少字符，或字符的槽位是空的。\n"
+       u8"  2  命令行参数有误，或 hex 文件、字体文件、对照表等无法使用。\n"},
       {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
       {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
       {"kHexLineSeparator", kHexLineSeparator, u8" 行："},
@@ -134,7 +147,8 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。"},
       {"kCommandsUsage", kCommandsUsage,
        u8"      quorvane glyphs FONT [FONT...] --chars SET [选项]\n"
-       u8"      quorvane show FILE [选项]\n"},
+       u8"      quorvane show FILE [选项]\n"
+       u8"      quorvane message --map MAP [TEXT | --from FILE | -] [选项]\n"},
       {"kFontCannotUsePrefix", kFontCannotUsePrefix, u8"无法使用字体文件 '"},
       {"kFileCannotReadPrefix", kFileCannotReadPrefix, u8"无法读取文件 '"},
       {"kMapCannotUsePrefix", kMapCannotUsePrefix, u8"无法写入对照表文件 '"},
@@ -201,6 +215,28 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kFontFileTooLarge", kFontFileTooLarge,
        u8"文件超过 64 MiB，不像是字体文件。"},
       {"kFontNotRegularFile", kFontNotRegularFile, u8"不是普通文件。"},
+      {"kMapFilePrefix", kMapFilePrefix, u8"对照表文件 '"},
+      {"kMapNoHeader", kMapNoHeader, u8"没有标题行。"},
+      {"kMapNoColumnPrefix", kMapNoColumnPrefix, u8"标题行中没有 '"},
+      {"kMapNoColumnSuffix", kMapNoColumnSuffix, u8"' 一栏。"},
+      {"kMapBadNumber", kMapBadNumber, u8"字序号须为 1 到 5119 之间的数字。"},
+      {"kMapNotOneCharacter", kMapNotOneCharacter,
+       u8"'character' 一栏须为一个字符。"},
+      {"kMapTooFewCells", kMapTooFewCells, u8"栏数少于标题行。"},
+      {"kMapNumberTakenPrefix", kMapNumberTakenPrefix, u8"字序号 "},
+      {"kMapNumberTakenMiddle", kMapNumberTakenMiddle, u8" 已是第 "},
+      {"kMapNumberTakenSuffix", kMapNumberTakenSuffix, u8" 行的字符。"},
+      {"kMessageLinePrefix", kMessageLinePrefix, u8"第 "},
+      {"kMessageColumnAt", kMessageColumnAt, u8" 行第 "},
+      {"kMessageColumnSuffix", kMessageColumnSuffix, u8" 列：“"},
+      {"kMessageCharacterEnd", kMessageCharacterEnd, u8"” "},
+      {"kMessageNotInMap", kMessageNotInMap, u8" 不在字库中。"},
+      {"kMessageSlotEmpty", kMessageSlotEmpty, u8" 的槽位是空的。"},
+      {"kMessageMissingCountPrefix", kMessageMissingCountPrefix, u8"共 "},
+      {"kMessageMissingCountSuffix", kMessageMissingCountSuffix,
+       u8" 个字符不在字库中。"},
+      {"kMessageUndrawnCountSuffix", kMessageUndrawnCountSuffix,
+       u8" 个字符画不出来。"},
   };
   for (const TextCase& text : cases) {
     EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;

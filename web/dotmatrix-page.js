@@ -11,4 +11,5 @@
   page.fontList.wire();
   page.sets.wire();
   page.sheet.wire();
+  page.message.wire();
 })(window.DotMatrixPage);

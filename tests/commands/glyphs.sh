@@ -101,7 +101,7 @@ refusal() {
   rm -f map.tsv
 }
 rm -f map.tsv
-usage=$(printf '\n用法：quorvane [--hex FILE]\n      quorvane --help\n      quorvane --version\n      quorvane glyphs FONT [FONT...] --chars SET [选项]\n      quorvane show FILE [选项]')
+usage=$(printf '\n用法：quorvane [--hex FILE]\n      quorvane --help\n      quorvane --version\n      quorvane glyphs FONT [FONT...] --chars SET [选项]\n      quorvane show FILE [选项]\n      quorvane message --map MAP [TEXT | --from FILE | -] [选项]')
 refusal "numbers past 5119" '字序号超出范围：从 5118 起的 3 个字符将超过 5119。' \
   "$font" --chars U+4E00-U+4E02 --first 5118 --map map.tsv --hex display.hex
 refusal "a part that does not parse" "无法解析字符集中的 'U+zz'。" \

@@ -159,6 +159,7 @@ refusal "an unknown option" "命令行参数有误：'--colour'。
       quorvane --help
       quorvane --version
       quorvane glyphs FONT [FONT...] --chars SET [选项]
-      quorvane show FILE [选项]" display.hex --colour
+      quorvane show FILE [选项]
+      quorvane message --map MAP [TEXT | --from FILE | -] [选项]" display.hex --colour
 
 exit "$failed"

@@ -78,6 +78,12 @@ add_test(NAME windows.chinese_names_and_text
          COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/chinese_names.sh"
                  "${OBJCOPY}" ${tool})
 
+# quorvane message and show --message with a Chinese map file name and
+# message, from the command line, a file and standard input.
+add_test(NAME windows.message_in_chinese
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/message_chinese.sh"
+                 ${tool})
+
 if(CMAKE_CROSSCOMPILING_EMULATOR MATCHES "wine")
   get_property(tool_tests DIRECTORY PROPERTY TESTS)
   set(session "${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_session.sh")

@@ -1,0 +1,38 @@
+// The command line of `quorvane message`.
+#ifndef QUORVANE_COMMANDS_MESSAGE_OPTIONS_H_
+#define QUORVANE_COMMANDS_MESSAGE_OPTIONS_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "commands/message_input.h"
+#include "commands/options.h"
+
+namespace quorvane {
+
+// What a message line is written as: its character numbers, their slots,
+// or the slots' first addresses.
+enum class MessageValue { kNumber, kSlot, kAddress };
+
+struct MessageOptions {
+  std::string map;
+  MessageSource source;
+  MessageValue value = MessageValue::kNumber;
+  bool cSource = false;  // --format c
+  // --missing N: the number written for a character the map lacks.
+  std::optional<int> missing;
+};
+
+// Reads the arguments after "message": --map, and exactly one of TEXT,
+// --from FILE and "-" (standard input, as --from -); each option at most
+// once. A usage error names the argument that is wrong; "--map" when it
+// is missing, "message" when no message is given.
+std::variant<MessageOptions, UsageProblem> parseMessageOptions(
+    const std::vector<std::string_view>& arguments);
+
+}  // namespace quorvane
+
+#endif  // QUORVANE_COMMANDS_MESSAGE_OPTIONS_H_
