@@ -7,7 +7,8 @@
 _quorvane_options() {
   case $1 in
     glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --map --hex" ;;
-    show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity" ;;
+    show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity --map --message --message-from" ;;
+    message) echo "--map --from --as --format --missing" ;;
     *) echo "--hex --help --version" ;;
   esac
 }
@@ -26,7 +27,7 @@ _quorvane() {
     prev=${COMP_WORDS[at - 1]}
   fi
   case ${COMP_WORDS[1]-} in
-    glyphs | show) [ "$at" -ge 2 ] && command=${COMP_WORDS[1]} ;;
+    glyphs | show | message) [ "$at" -ge 2 ] && command=${COMP_WORDS[1]} ;;
   esac
 
   case $prev in
@@ -34,8 +35,10 @@ _quorvane() {
     --bit-order) mapfile -t COMPREPLY < <(compgen -W "msb-first lsb-first" -- "$cur"); return ;;
     --polarity) mapfile -t COMPREPLY < <(compgen -W "lit-one lit-zero" -- "$cur"); return ;;
     --chars) mapfile -t COMPREPLY < <(compgen -W "gb2312-1 gb2312-2" -- "$cur"); return ;;
-    --first | --numbers) return ;;
-    --hex | --map | --chars-from)
+    --as) mapfile -t COMPREPLY < <(compgen -W "number slot address" -- "$cur"); return ;;
+    --format) mapfile -t COMPREPLY < <(compgen -W "c" -- "$cur"); return ;;
+    --first | --numbers | --missing | --message) return ;;
+    --hex | --map | --chars-from | --from | --message-from)
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return ;;
@@ -50,18 +53,19 @@ _quorvane() {
   if [ "$command" = dialogue ]; then
     # --help and --version stand alone; --hex FILE takes nothing beside it.
     if [ "$at" -eq 1 ]; then
-      mapfile -t COMPREPLY < <(compgen -W "glyphs show ${options[*]}" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "glyphs show message ${options[*]}" -- "$cur")
     fi
     return
   fi
 
-  # The font of glyphs, the file of show: the first word after the command
-  # that is neither an option nor an option's value.
+  # The font of glyphs, the file of show, the text of message: the first
+  # word after the command that is neither an option nor an option's value.
   local index has_file=
   for ((index = 2; index < at; index++)); do
     word=${COMP_WORDS[index]}
     case $word in
-      --chars | --chars-from | --first | --scan | --bit-order | --polarity | --map | --hex | --numbers)
+      --chars | --chars-from | --first | --scan | --bit-order | --polarity | --map | --hex | --numbers | \
+        --message | --message-from | --from | --as | --format | --missing)
         # The value, also after '=' (--hex=FILE).
         [ "${COMP_WORDS[index + 1]-}" = "=" ] && index=$((index + 1))
         index=$((index + 1)) ;;
@@ -69,7 +73,12 @@ _quorvane() {
       *) has_file=1 ;;
     esac
   done
-  if [ -z "$has_file" ] && [[ $cur != -* ]]; then
+  # A message is typed, not completed; "-" reads it from standard input.
+  if [ "$command" = message ] && [ -z "$has_file" ] && [ -z "$cur" ]; then
+    mapfile -t COMPREPLY < <(compgen -W "- ${options[*]}" -- "$cur")
+    return
+  fi
+  if [ "$command" != message ] && [ -z "$has_file" ] && [[ $cur != -* ]]; then
     compopt -o filenames 2>/dev/null
     mapfile -t COMPREPLY < <(compgen -f -- "$cur")
     [ "$command" = show ] && [ -z "$cur" ] && COMPREPLY+=(-)

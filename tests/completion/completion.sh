@@ -40,7 +40,7 @@ while IFS='|' read -r line expected; do
   got=$(offered "${line//_/ }")
   [ "$got" = "$expected" ] || { echo "FAILED: '${line//_/ }' offers '$got', not '$expected'"; failed=1; }
 done <<'CASES'
-quorvane_                                   | --help --hex --version glyphs show
+quorvane_                                   | --help --hex --version glyphs message show
 quorvane_g                                  | glyphs
 quorvane_--                                 | --help --hex --version
 quorvane_--hex_                             | display.hex font.bdf font.ttf fonts map.tsv
@@ -67,7 +67,16 @@ quorvane_glyphs_--hex=display.hex_font.ttf_--s | --scan --skip-missing
 quorvane_glyphs_font.ttf_--map_map.tsv_--m  |
 quorvane_show_                              | - display.hex font.bdf font.ttf fonts map.tsv
 quorvane_show_d                             | display.hex
-quorvane_show_display.hex_                  | --all --ascii --batch --bit-order --numbers --polarity --scan
+quorvane_show_display.hex_                  | --all --ascii --batch --bit-order --map --message --message-from --numbers --polarity --scan
+quorvane_show_display.hex_--message-from_m  | map.tsv
+quorvane_show_display.hex_--message_        |
+quorvane_message_                           | - --as --format --from --map --missing
+quorvane_message_--map_m                    | map.tsv
+quorvane_message_--map_map.tsv_--as_        | address number slot
+quorvane_message_--format_                  | c
+quorvane_message_--from_f                   | font.bdf font.ttf fonts
+quorvane_message_--map_map.tsv_hello_--     | --as --format --from --missing
+quorvane_message_--missing_                 |
 quorvane_show_display.hex_--batch_--b       | --bit-order
 quorvane_show_display.hex_--numbers_        |
 quorvane_show_-_--polarity_                 | lit-one lit-zero
@@ -81,6 +90,8 @@ CASES
   offered "quorvane glyphs font.ttf --"
   echo
   offered "quorvane show display.hex --"
+  echo
+  offered "quorvane message --"
   echo
 } | tr ' ' '\n' | grep -v '^$' | sort -u >completed
 diff listed completed >/dev/null ||
