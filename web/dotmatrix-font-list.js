@@ -5,6 +5,8 @@
   'use strict';
 
   const pack = window.DotMatrixPack;
+  const { codePointLabel } = window.DotMatrixCharsets;
+  const { slotText } = window.DotMatrixHex;
   const { state, $, showStatus, writeLine, saveState } = page;
   const SIZE = pack.SIZE;
   const numberElement = $('number');
@@ -60,12 +62,12 @@
       character.textContent = String.fromCodePoint(entry.character);
       const codePoint = document.createElement('span');
       codePoint.className = 'code-point';
-      codePoint.textContent = pack.codePointLabel(entry.character);
+      codePoint.textContent = codePointLabel(entry.character);
       title.append(character, codePoint);
     }
     const slot = document.createElement('span');
     slot.className = 'slot';
-    slot.textContent = page.slotText(entry.number);
+    slot.textContent = slotText(entry.number);
     title.append(slot);
     const bytes = document.createElement('span');
     bytes.className = 'bytes';
@@ -159,7 +161,7 @@
   // Under 字序号, where the character of that number goes in the display.
   function showNumberSlot() {
     const number = pack.parseCharacterNumber(numberElement.value);
-    $('number-slot').textContent = number === null ? '' : page.slotText(number);
+    $('number-slot').textContent = number === null ? '' : slotText(number);
   }
 
   function setNumber(number) {

@@ -10,7 +10,7 @@
   const { $, showStatus, copyText } = page;
 
   function missingText(missing) {
-    const shown = missing.slice(0, 8).map(pack.codePointLabel).join('、');
+    const shown = missing.slice(0, 8).map(charsets.codePointLabel).join('、');
     return `字体里没有 ${missing.length} 个字符（${shown}${missing.length > 8 ? ' 等' : ''}），已跳过。`;
   }
 

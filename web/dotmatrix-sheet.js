@@ -31,7 +31,7 @@
     tile.dataset.index = index;
     tile.style.left = `${(index % columns) * (TILE_WIDTH + TILE_GAP)}px`;
     tile.style.top = `${Math.floor(index / columns) * (TILE_HEIGHT + TILE_GAP)}px`;
-    tile.title = `字序号 ${character.number}，${page.slotText(character.number)}：放到点阵上`;
+    tile.title = `字序号 ${character.number}，${hexFile.slotText(character.number)}：放到点阵上`;
     tile.setAttribute('aria-label', tile.title);
     const dots = document.createElement('span');
     dots.className = 'dots';

@@ -6,7 +6,6 @@
   'use strict';
 
   const pack = window.DotMatrixPack;
-  const hexFile = window.DotMatrixHex;
   const SIZE = pack.SIZE;
   const STORAGE_KEY = 'quorvane-dotmatrix';
 
@@ -52,14 +51,6 @@
         i < parts.length - 1 ? [part + ',', document.createElement('wbr')] : [part],
       ),
     );
-  }
-
-  // Where the tool writes a character number's eight bytes in the display's
-  // memory, as the README gives the rule.
-  function slotText(number) {
-    const address = hexFile.characterAddress(number);
-    const hex = address.toString(16).toUpperCase().padStart(4, '0');
-    return `字位 ${address / SIZE + 1}，地址 0x${hex}`;
   }
 
   // ---- storage: the font list and the options outlive the page ----
@@ -148,7 +139,6 @@
     showStatus,
     copyText,
     writeLine,
-    slotText,
     loadState,
     saveState,
     keepChosenFile,

@@ -59,6 +59,33 @@ test('a huge range is counted without being listed, overlaps counted once', () =
   assert.equal(charsets.parseCharacterSet('gb2312-1, gb2312-2, gb2312-1').count, 3755 + 3008);
 });
 
+test('a range reaches U+10FFFF and no further, at either end', () => {
+  const cases = [
+    // [typed, count, last code point] or [typed, null] for a refusal
+    ['U+10FFFF', 1, 0x10ffff],
+    ['U+10FFF0-U+10FFFF', 16, 0x10ffff],
+    ['U+0000', 1, 0],
+    ['U+0000-U+0001', 2, 1],
+    ['U+110000', null],
+    ['U+10FFFF-U+110000', null],
+    ['U+10FFFF-U+10FFFE', null],
+  ];
+  for (const [typed, count, last] of cases) {
+    const set = charsets.parseCharacterSet(typed);
+    if (count === null) {
+      assert.match(set.error, /不超过 U\+10FFFF/, typed);
+      assert.equal(set.count, undefined, typed);
+    } else {
+      assert.deepEqual([set.error, set.count, set.at(count - 1)], [undefined, count, last], typed);
+    }
+  }
+});
+
+test('a code point is labelled U+ and at least four uppercase digits', () => {
+  const cases = [[0, 'U+0000'], [0x41, 'U+0041'], [0x4e2d, 'U+4E2D'], [0xffff, 'U+FFFF'], [0x1f600, 'U+1F600'], [0x10ffff, 'U+10FFFF']];
+  for (const [codePoint, label] of cases) assert.equal(charsets.codePointLabel(codePoint), label);
+});
+
 test('a part that is no set is refused, named as typed', () => {
   const refusals = [
     ['U+007E-U+0020', /范围 U\+007E-U\+0020 无效/],
