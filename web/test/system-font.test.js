@@ -4,6 +4,10 @@
 // refused, and a large set is added in slices that can be cancelled.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
 const { closeBrowser } = require('./browser.js');
 const { withPage, line, pasteLine, addToFont, clickBatchAdd, fontNumbers, downloadFont } = require('./page-helpers.js');
 const { MISAKI_GOTHIC, cmapCodePoints } = require('./fonts.js');
@@ -213,5 +217,59 @@ test('each entry shows the character it was drawn from, kept across a reload', T
       ['66', null, null],
       ['67', null, null],
     ]);
+  });
+});
+
+// A font of 1000 units per em, made by fontTools, that has U+2008 as a blank
+// glyph exactly as wide as the page's drawing blank (250 units) and lacks
+// U+2007 and U+2009; 'A' is a solid box so that the font is found at all.
+const QUARTER_FONT = `
+import sys
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+def box(width):
+    pen = TTGlyphPen(None)
+    pen.moveTo((0, 0)); pen.lineTo((0, 700)); pen.lineTo((width, 700)); pen.lineTo((width, 0)); pen.closePath()
+    return pen.glyph()
+empty = TTGlyphPen(None).glyph()
+builder = FontBuilder(1000, isTTF=True)
+builder.setupGlyphOrder(['.notdef', 'A', 'puncsp'])
+builder.setupCharacterMap({0x41: 'A', 0x2008: 'puncsp'})
+builder.setupGlyf({'.notdef': box(100), 'A': box(500), 'puncsp': empty})
+builder.setupHorizontalMetrics({'.notdef': (200, 0), 'A': (600, 0), 'puncsp': (250, 0)})
+builder.setupHorizontalHeader(ascent=800, descent=-200)
+builder.setupNameTable({'familyName': 'QuarterSpaceTest', 'styleName': 'Regular'})
+builder.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=800, usWinDescent=200)
+builder.setupPost()
+builder.save(sys.argv[1])
+`;
+
+test('a character as wide as the drawing blank is taken as the font has it, and only then', TIMEOUT, async () => {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'quarter-')), 'quarter.ttf');
+  execFileSync('/usr/bin/python3', ['-c', QUARTER_FONT, file]);
+  const bytes = [...fs.readFileSync(file)];
+  await withPage(async (page) => {
+    await page.evaluate(async (data) => {
+      const face = new FontFace('QuarterSpaceTest', new Uint8Array(data));
+      document.fonts.add(await face.load());
+    }, bytes);
+    await page.fill('#font-name', 'QuarterSpaceTest');
+    assert.equal(await page.textContent('#font-in-use'), '正在使用：系统字体 QuarterSpaceTest');
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    for (const [character, status] of [
+      ['\u2009', /里没有“\u2009”（U\+2009），点阵未改动/],
+      ['\u2007', /里没有“\u2007”（U\+2007），点阵未改动/],
+    ]) {
+      await page.fill('#char', character);
+      assert.match(await page.textContent('#render-status'), status);
+      assert.equal(await line(page), '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    }
+    await page.fill('#char', '\u2008');
+    assert.equal(await page.textContent('#render-status'), '');
+    assert.equal(await line(page), '0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00');
+
+    const status = await addSet(page, 'U+2007-U+2009', 1);
+    assert.match(status, /^已加入 1 个字符，字序号 1 到 3。字体里没有 2 个字符/);
+    assert.deepEqual(await fontNumbers(page), ['2']);
   });
 });
