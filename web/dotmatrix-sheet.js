@@ -111,14 +111,16 @@
     return $('hex-show-erased').checked ? found.characters : found.characters.filter((c) => !isErased(c));
   }
 
+  // Counted as `quorvane show` counts: the characters without the erased
+  // slots, the erased slots, and the bytes outside every slot.
   function sheetSummary({ characters, incomplete, outside }, name) {
-    let text = `${name}：找到 ${characters.length} 个字符（字序号 1 到 5119 中字位上有数据的）。`;
     const erased = characters.filter(isErased).length;
-    if (erased) {
-      text += `其中 ${erased} 个字位是空的（全部为 0xFF）`;
-      text += $('hex-show-erased').checked ? '。' : '，不显示，也不加入字库。';
-    }
+    let text = `${name}：找到 ${characters.length - erased} 个字符（字序号 1 到 5119 中字位上有数据的）。`;
     if (incomplete) text += `其中 ${incomplete} 个字符的 8 个字节不全，缺的字节按 0xFF 显示。`;
+    if (erased) {
+      text += `另有 ${erased} 个字位是空的（全部为 0xFF）`;
+      text += $('hex-show-erased').checked ? '，也列在下面。' : '，不显示，也不加入字库。';
+    }
     if (outside) text += `字位以外的 ${outside} 个字节不显示。`;
     return text;
   }
