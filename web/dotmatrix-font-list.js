@@ -140,6 +140,15 @@
     showEntries();
   }
 
+  // Whoever holds on to numbers of the list (an offer to remove some) is
+  // told when the list changes, so that it never acts on a list it has
+  // not seen.
+  const changeListeners = [];
+  function listChanged() {
+    saveState();
+    for (const listener of changeListeners) listener();
+  }
+
   // Puts the new entries in: one whose number is already listed takes that
   // entry's place, the others go to the end in their order.
   function mergeEntries(added) {
@@ -154,7 +163,7 @@
       }
     }
     editingNumber = null;
-    saveState();
+    listChanged();
     showEntries();
   }
 
@@ -195,7 +204,7 @@
     const target = index + step;
     if (target < 0 || target >= state.entries.length) return;
     [state.entries[index], state.entries[target]] = [state.entries[target], state.entries[index]];
-    saveState();
+    listChanged();
     revealEntry(target);
     const buttons = $('font-list').querySelectorAll(`li[aria-posinset="${target + 1}"] button`);
     buttons[step < 0 ? 1 : 2].focus();
@@ -204,9 +213,20 @@
   function removeEntry(index) {
     const [removed] = state.entries.splice(index, 1);
     if (removed.number === editingNumber) editingNumber = null;
-    saveState();
+    listChanged();
     showEntries();
     showStatus('font-status', `已删除字序号 ${removed.number}。`, 'ok');
+  }
+
+  // Removes the entries of these numbers; returns how many there were.
+  function removeNumbers(numbers) {
+    const removing = new Set(numbers);
+    const before = state.entries.length;
+    state.entries = state.entries.filter((entry) => !removing.has(entry.number));
+    if (removing.has(editingNumber)) editingNumber = null;
+    listChanged();
+    showEntries();
+    return before - state.entries.length;
   }
 
   function clearEntries() {
@@ -214,7 +234,7 @@
     if (!window.confirm(`清空字库中的 ${state.entries.length} 个字符？`)) return;
     state.entries = [];
     editingNumber = null;
-    saveState();
+    listChanged();
     showEntries();
     showStatus('font-status', '字库已清空。', 'ok');
   }
@@ -264,5 +284,12 @@
     showNumberSlot();
   }
 
-  page.fontList = { wire, show: showEntries, merge: mergeEntries, setNumber };
+  page.fontList = {
+    wire,
+    show: showEntries,
+    merge: mergeEntries,
+    removeNumbers,
+    onChange: (listener) => changeListeners.push(listener),
+    setNumber,
+  };
 })(window.DotMatrixPage);

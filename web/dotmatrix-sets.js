@@ -66,7 +66,7 @@
       do {
         const glyph = glyphOf(set.at(i));
         if (glyph) added.push({ number: first + i, grid: glyph, character: set.at(i) });
-        else missing.push(set.at(i));
+        else missing.push({ number: first + i, codePoint: set.at(i) });
         i++;
       } while (i < set.count && performance.now() < sliceEnd);
       showBatchProgress(i, set.count);
@@ -86,6 +86,7 @@
   async function addCharacterSet() {
     if (batch) return;
     showSkipped([]);
+    offerRemoval([]);
     const set = charsets.parseCharacterSet($('batch-chars').value);
     const first = pack.parseCharacterNumber($('batch-first').value);
     const refusal =
@@ -110,20 +111,62 @@
       showStatus('font-status', '已取消：字库没有改动。');
       return;
     }
-    const { added, missing } = made;
+    const { added } = made;
+    const missing = made.missing.map(({ codePoint }) => codePoint);
     showSkipped(missing);
     if (added.length === 0) {
       showStatus('font-status', `没有加入任何字符：${missingText(missing)}`, 'error');
       return;
     }
+    const listed = new Set(page.state.entries.map((entry) => entry.number));
+    const replaced = added.filter((entry) => listed.has(entry.number)).length;
+    const stale = made.missing.map(({ number }) => number).filter((number) => listed.has(number));
     page.fontList.merge(added);
     const range = `字序号 ${first} 到 ${first + set.count - 1}`;
     const skipped = missing.length ? missingText(missing) : '';
     showStatus(
       'font-status',
-      `已加入 ${added.length} 个字符，${range}。${skipped}`,
-      missing.length ? '' : 'ok',
+      `已加入 ${added.length} 个字符，${range}。${replacedText(replaced)}${staleText(stale)}${skipped}`,
+      missing.length || stale.length ? '' : 'ok',
     );
+    offerRemoval(stale);
+  }
+
+  function replacedText(replaced) {
+    return replaced ? `其中 ${replaced} 个替换了字库里同字序号的先前条目。` : '';
+  }
+
+  // Numbers in order as parts of a list, a run of consecutive ones as one
+  // range: 1-3, 7.
+  function numberRanges(numbers) {
+    return charsets
+      .runsOf(numbers)
+      .map(([from, to]) => (from === to ? `${from}` : `${from}-${to}`))
+      .join(', ');
+  }
+
+  // An earlier entry at a number whose new character the font lacks would
+  // go into the display as if it were that character: it is named, never
+  // kept in silence.
+  function staleText(stale) {
+    if (stale.length === 0) return '';
+    return (
+      `字库里仍有 ${stale.length} 个先前的条目，它们的字序号上的新字符字体里没有：` +
+      `字序号 ${numberRanges(stale)}。`
+    );
+  }
+
+  let offered = []; // the numbers 移除这些条目 removes, while it is shown
+
+  function offerRemoval(numbers) {
+    offered = numbers;
+    $('stale').hidden = numbers.length === 0;
+  }
+
+  function removeStale() {
+    const numbers = offered;
+    const removed = page.fontList.removeNumbers(numbers);
+    showStatus('font-status', `已移除 ${removed} 个先前的条目：字序号 ${numberRanges(numbers)}。`, 'ok');
   }
 
 
@@ -131,6 +174,10 @@
     $('batch-add').addEventListener('click', addCharacterSet);
     $('batch-cancel').addEventListener('click', cancelCharacterSet);
     $('skipped-copy').addEventListener('click', copySkipped);
+    $('stale-remove').addEventListener('click', removeStale);
+    // Any change to the list withdraws the offer: it was made for the list
+    // as it stood.
+    page.fontList.onChange(() => offerRemoval([]));
   }
 
   page.sets = { wire };

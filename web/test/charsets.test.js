@@ -109,6 +109,17 @@ test('a part that is no set is refused, named as typed', () => {
   }
 });
 
+test('values fall into runs of consecutive ones, in their order', () => {
+  const cases = [
+    [[], []],
+    [[7], [[7, 7]]],
+    [[1, 2, 3, 7], [[1, 3], [7, 7]]],
+    [[3, 2, 1], [[3, 3], [2, 2], [1, 1]]],
+    [[5, 6, 6, 7], [[5, 6], [6, 7]]],
+  ];
+  for (const [values, runs] of cases) assert.deepEqual(charsets.runsOf(values), runs, String(values));
+});
+
 test('skipped characters are written as parts, runs of code points as ranges', () => {
   const cases = [
     [[], ''],

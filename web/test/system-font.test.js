@@ -273,3 +273,89 @@ test('a character as wide as the drawing blank is taken as the font has it, and 
     assert.deepEqual(await fontNumbers(page), ['2']);
   });
 });
+
+// "1-3, 7" for [1, 2, 3, 7], worked out here apart from the page.
+function numberRanges(numbers) {
+  const parts = [];
+  for (let i = 0; i < numbers.length; ) {
+    let j = i;
+    while (j + 1 < numbers.length && numbers[j + 1] === numbers[j] + 1) j++;
+    parts.push(i === j ? `${numbers[i]}` : `${numbers[i]}-${numbers[j]}`);
+    i = j + 1;
+  }
+  return parts.join(', ');
+}
+
+const numberLines = (font) => font.split('\n').filter((_, i) => i % 2 === 0 && _ !== '');
+
+test('gb2312-2 then gb2312-1 from number 1: the earlier entries kept at numbers whose new hanzi the font lacks are named, and removed on request', TIMEOUT, async () => {
+  const held = new Set(cmapCodePoints(MISAKI_GOTHIC, 0x4e00, 0x9fff));
+  const numbersHeld = (level) => level.flatMap((code, i) => (held.has(code) ? [i + 1] : []));
+  const level1 = numbersHeld(gb2312Rows(16, 55));
+  const level2 = numbersHeld(gb2312Rows(56, 87));
+  const has1 = new Set(level1);
+  const replaced = level2.filter((n) => has1.has(n));
+  const stale = level2.filter((n) => !has1.has(n));
+  const has2 = new Set(level2);
+  const appended = level1.filter((n) => !has2.has(n));
+  assert.ok(replaced.length > 100 && stale.length > 100, `${replaced.length} replaced, ${stale.length} kept`);
+  for (const remove of [false, true]) {
+    await withPage(async (page) => {
+      await page.selectOption('#font-family', { label: MISAKI });
+      assert.match(await addSet(page, 'gb2312-2', 1), new RegExp(`^已加入 ${level2.length} 个字符`));
+      const level2Font = await downloadFont(page);
+      const status = await addSet(page, 'gb2312-1', 1);
+      assert.ok(
+        status.startsWith(
+          `已加入 ${level1.length} 个字符，字序号 1 到 3755。` +
+            `其中 ${replaced.length} 个替换了字库里同字序号的先前条目。` +
+            `字库里仍有 ${stale.length} 个先前的条目，它们的字序号上的新字符字体里没有：字序号 ${numberRanges(stale)}。`,
+        ),
+        status,
+      );
+      assert.ok(await page.isVisible('#stale-remove'));
+      // A kept entry still holds its level-2 glyph, under its own number.
+      const kept = await downloadFont(page);
+      const level2Lines = level2Font.split('\n');
+      const keptLines = kept.split('\n');
+      for (const number of stale.slice(0, 20)) {
+        const at = (lines) => lines[lines.indexOf(String(number)) + 1];
+        assert.equal(at(keptLines), at(level2Lines), `number ${number}`);
+      }
+      if (!remove) {
+        assert.deepEqual(numberLines(kept), [...level2, ...appended].map(String));
+        await page.reload();
+        assert.deepEqual(numberLines(await downloadFont(page)), [...level2, ...appended].map(String));
+        return;
+      }
+      await page.click('#stale-remove');
+      assert.equal(
+        await page.textContent('#font-status'),
+        `已移除 ${stale.length} 个先前的条目：字序号 ${numberRanges(stale)}。`,
+      );
+      assert.equal(await page.isVisible('#stale-remove'), false);
+      const expected = [...replaced, ...appended].map(String);
+      assert.deepEqual(numberLines(await downloadFont(page)), expected);
+      await page.reload();
+      assert.deepEqual(numberLines(await downloadFont(page)), expected);
+    });
+  }
+});
+
+test('the offer to remove earlier entries is withdrawn once the list changes', TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await page.selectOption('#font-family', { label: MISAKI });
+    await pasteLine(page, '0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08');
+    await addToFont(page, 2);
+    await addToFont(page, 3);
+    // 丂 (U+4E02) is not in Misaki Gothic, 一 and 丁 are.
+    assert.match(await addSet(page, '一丂丁', 1), /字库里仍有 1 个先前的条目.*：字序号 2。/);
+    assert.ok(await page.isVisible('#stale-remove'));
+    await page.click('button[aria-label="删除字序号 3"]');
+    assert.equal(await page.isVisible('#stale-remove'), false);
+    assert.deepEqual(await fontNumbers(page), ['2', '1']);
+    // A set that lands on no earlier entry offers nothing.
+    assert.doesNotMatch(await addSet(page, '丁', 5), /先前的条目/);
+    assert.equal(await page.isVisible('#stale-remove'), false);
+  });
+});
