@@ -154,5 +154,37 @@
       .join(', ');
   }
 
-  return { gb2312Hanzi, parseCharacterSet, runsOf, rangesText, codePointLabel };
+  // A character a reader can see: no control, format, private-use or
+  // unassigned code point, no surrogate, no space.
+  const UNSEEN = /[\p{C}\p{Z}]/u;
+  function visibleCharacter(codePoint) {
+    const character = String.fromCodePoint(codePoint);
+    return UNSEEN.test(character) ? '' : character;
+  }
+
+  // The characters beside a run's code points: the one character, or the
+  // first and the last of a range; empty when either cannot be seen.
+  function runCharacters(from, to) {
+    const first = visibleCharacter(from);
+    const last = visibleCharacter(to);
+    if (!first || !last) return '';
+    return from === to ? first : `${first}…${last}`;
+  }
+
+  // A code point as the user is told of it: its label, and the character
+  // beside it where it can be seen (U+554A 啊).
+  function namedCodePoint(codePoint) {
+    const character = visibleCharacter(codePoint);
+    return character ? `${codePointLabel(codePoint)} ${character}` : codePointLabel(codePoint);
+  }
+
+  return {
+    gb2312Hanzi,
+    parseCharacterSet,
+    runsOf,
+    rangesText,
+    codePointLabel,
+    runCharacters,
+    namedCodePoint,
+  };
 });

@@ -10,22 +10,41 @@
   const { $, showStatus, copyText } = page;
 
   function missingText(missing) {
-    const shown = missing.slice(0, 8).map(charsets.codePointLabel).join('、');
+    const shown = missing.slice(0, 8).map(charsets.namedCodePoint).join('、');
     return `字体里没有 ${missing.length} 个字符（${shown}${missing.length > 8 ? ' 等' : ''}），已跳过。`;
   }
 
-  // Every skipped character, under the status's short form, in text that
-  // can be selected, copied, and pasted back into the field as a set.
+  // Every skipped character, under the status's short form: each run of
+  // code points as a part of a set (U+4E04-U+4E06), the characters beside
+  // it (丄…丆) in a span that a selection leaves out, so that what is
+  // selected or copied pastes back into the field as a set.
+  let skippedSet = '';
+
+  function skippedPart(from, to) {
+    const part = document.createElement('span');
+    part.className = 'part';
+    const label = charsets.codePointLabel;
+    part.textContent = from === to ? label(from) : `${label(from)}-${label(to)}`;
+    const characters = charsets.runCharacters(from, to);
+    if (!characters) return [part];
+    const shown = document.createElement('span');
+    shown.className = 'shown';
+    shown.textContent = ` ${characters}`;
+    return [part, shown];
+  }
+
   function showSkipped(missing) {
     $('skipped').hidden = missing.length === 0;
     $('skipped').open = false;
     $('skipped-count').textContent = `跳过的 ${missing.length} 个字符`;
-    $('skipped-list').textContent = charsets.rangesText(missing);
+    const parts = charsets.runsOf(missing).map(([from, to]) => skippedPart(from, to));
+    $('skipped-list').replaceChildren(...parts.flatMap((part, i) => (i ? [', ', ...part] : part)));
+    skippedSet = charsets.rangesText(missing);
     showStatus('skipped-copy-status', '');
   }
 
   async function copySkipped() {
-    const copied = await copyText($('skipped-list'));
+    const copied = await copyText($('skipped-list'), skippedSet);
     if (copied) showStatus('skipped-copy-status', '已复制。', 'ok');
     else showStatus('skipped-copy-status', '浏览器不允许复制：请选中上面的列表，按 Ctrl+C。', 'error');
   }

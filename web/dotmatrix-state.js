@@ -22,11 +22,12 @@
     element.className = 'status' + (kind ? ' ' + kind : '');
   }
 
-  // Copies the element's text; where the browser refuses the clipboard,
-  // selects it and tries the older copy command. True when it was copied.
-  async function copyText(element) {
+  // Copies the element's text (or the text given for it); where the
+  // browser refuses the clipboard, selects the element and tries the older
+  // copy command. True when it was copied.
+  async function copyText(element, text = element.textContent) {
     try {
-      await navigator.clipboard.writeText(element.textContent);
+      await navigator.clipboard.writeText(text);
       return true;
     } catch (error) {
       const range = document.createRange();

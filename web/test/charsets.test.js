@@ -120,6 +120,28 @@ test('values fall into runs of consecutive ones, in their order', () => {
   for (const [values, runs] of cases) assert.deepEqual(charsets.runsOf(values), runs, String(values));
 });
 
+test('a code point is named with its character beside it, where it can be seen', () => {
+  const named = [
+    [0x554a, 'U+554A 啊'],
+    [0x41, 'U+0041 A'],
+    [0x1f600, 'U+1F600 😀'],
+    [0x20, 'U+0020'], // a space
+    [0x3000, 'U+3000'], // the ideographic space
+    [0x0, 'U+0000'], // a control
+    [0x200b, 'U+200B'], // a format character
+    [0xe000, 'U+E000'], // private use
+    [0xd800, 'U+D800'], // a surrogate
+  ];
+  for (const [codePoint, text] of named) assert.equal(charsets.namedCodePoint(codePoint), text);
+  const runs = [
+    [0x4e04, 0x4e06, '丄…丆'],
+    [0x554a, 0x554a, '啊'],
+    [0x1f, 0x21, ''], // from a control
+    [0x7e, 0x7f, ''], // to a control
+  ];
+  for (const [from, to, text] of runs) assert.equal(charsets.runCharacters(from, to), text, `${from}-${to}`);
+});
+
 test('skipped characters are written as parts, runs of code points as ranges', () => {
   const cases = [
     [[], ''],

@@ -55,8 +55,12 @@ function missingList(stderr) {
   return found ? found[0] : '';
 }
 
-// What the page says it skipped, in the words the command uses.
-const pageSkipped = async (page) => ((await page.isVisible('#skipped')) ? page.textContent('#skipped-list') : '');
+// What the page says it skipped, in the words the command uses: the parts
+// of the list, without the characters shown beside them.
+const pageSkipped = async (page) =>
+  (await page.isVisible('#skipped'))
+    ? page.$$eval('#skipped-list .part', (parts) => parts.map((part) => part.textContent).join(', '))
+    : '';
 
 async function pageFont(page, options, set, first) {
   await chooseOptions(page, options);

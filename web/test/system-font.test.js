@@ -51,7 +51,7 @@ test('a character Misaki Gothic lacks is refused, alone or in a range, never dra
     for (let code = from; code <= to; code++) if (!held.includes(code)) lacking.push(code);
     const status = await addSet(page, `U+${from.toString(16)}-U+${to.toString(16)}`, 1);
     assert.match(status, new RegExp(`已加入 ${held.length} 个字符`));
-    const named = `字体里没有 ${lacking.length} 个字符（${lacking.slice(0, 8).map(label).join('、')} 等）`;
+    const named = `字体里没有 ${lacking.length} 个字符（${lacking.slice(0, 8).map((code) => `${label(code)} ${String.fromCodePoint(code)}`).join('、')} 等）`;
     assert.ok(status.includes(named), `${status} names ${named}`);
     // The disclosure names every one, runs as ranges, and copies them.
     assert.equal(await page.textContent('#skipped-count'), `跳过的 ${lacking.length} 个字符`);
@@ -59,12 +59,25 @@ test('a character Misaki Gothic lacks is refused, alone or in a range, never dra
     await page.click('#skipped-count');
     assert.ok(await page.isVisible('#skipped-list'));
     const list = await page.textContent('#skipped-list');
-    assert.ok(list.startsWith('U+4E02, U+4E04-U+4E06, '), list);
+    assert.ok(list.startsWith('U+4E02 丂, U+4E04-U+4E06 丄…丆, '), list);
     assert.deepEqual(skippedList(list), lacking);
+    // What is copied, or selected, is the set alone: it pastes back.
+    const set = list.replace(/(U\+[0-9A-F]+(?:-U\+[0-9A-F]+)?) [^,]+/g, '$1');
+    assert.ok(set.startsWith('U+4E02, U+4E04-U+4E06, '), set);
+    assert.deepEqual(skippedList(set), lacking);
     await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
     await page.click('#skipped-copy');
     await page.waitForFunction(() => document.querySelector('#skipped-copy-status').textContent !== '');
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), list);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), set);
+    const selected = await page.evaluate(() => {
+      const range = document.createRange();
+      range.selectNodeContents(document.getElementById('skipped-list'));
+      const selection = window.getSelection();
+      selection.removeAllRanges();
+      selection.addRange(range);
+      return selection.toString();
+    });
+    assert.equal(selected, set);
     assert.deepEqual(
       await fontNumbers(page),
       held.map((code) => String(code - from + 1)),
@@ -119,7 +132,7 @@ test('a font name no installed font answers to is refused, and the font in use s
     assert.match(await page.textContent('#render-status'), /字体 DejaVu Sans 里没有“中”（U\+4E2D）/);
     assert.equal(await line(page), before);
     const status = await addSet(page, '中A', 1);
-    assert.match(status, /已加入 1 个字符.*没有 1 个字符（U\+4E2D）/);
+    assert.match(status, /已加入 1 个字符.*没有 1 个字符（U\+4E2D 中）/);
 
     // An empty name goes back to the font chosen in the list.
     await page.fill('#font-name', '');
