@@ -68,8 +68,9 @@
       }
       active = clampIndex(active);
       const layout = options.layout();
-      const [first, end] = visibleRange(layout);
+      // The board's height first: the view's own height may follow it.
       board.style.height = `${Math.ceil(count / layout.columns) * layout.height - (layout.gap || 0)}px`;
+      const [first, end] = visibleRange(layout);
       const reusable = options.reuse && layout.columns === shownColumns ? shown : new Map();
       const elements = new Map();
       const take = (index) => {
