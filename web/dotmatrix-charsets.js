@@ -133,20 +133,58 @@
     return 'U+' + codePoint.toString(16).toUpperCase().padStart(4, '0');
   }
 
+  // The values in their order as runs [first, last] of consecutive ones; a
+  // run only goes upwards.
+  function runsOf(values) {
+    const runs = [];
+    for (const value of values) {
+      const last = runs[runs.length - 1];
+      if (last && value === last[1] + 1) last[1] = value;
+      else runs.push([value, value]);
+    }
+    return runs;
+  }
+
   // The code points, in order, as parts of a set: a run of consecutive ones
   // as a range (U+4E04-U+4E06), joined by ", ", so that the text can be
   // pasted back into the field.
   function rangesText(codePoints) {
-    const runs = [];
-    for (const codePoint of codePoints) {
-      const last = runs[runs.length - 1];
-      if (last && codePoint === last[1] + 1) last[1] = codePoint;
-      else runs.push([codePoint, codePoint]);
-    }
-    return runs
+    return runsOf(codePoints)
       .map(([from, to]) => (from === to ? codePointLabel(from) : `${codePointLabel(from)}-${codePointLabel(to)}`))
       .join(', ');
   }
 
-  return { gb2312Hanzi, parseCharacterSet, rangesText, codePointLabel };
+  // A character a reader can see: no control, format, private-use or
+  // unassigned code point, no surrogate, no space.
+  const UNSEEN = /[\p{C}\p{Z}]/u;
+  function visibleCharacter(codePoint) {
+    const character = String.fromCodePoint(codePoint);
+    return UNSEEN.test(character) ? '' : character;
+  }
+
+  // The characters beside a run's code points: the one character, or the
+  // first and the last of a range; empty when either cannot be seen.
+  function runCharacters(from, to) {
+    const first = visibleCharacter(from);
+    const last = visibleCharacter(to);
+    if (!first || !last) return '';
+    return from === to ? first : `${first}…${last}`;
+  }
+
+  // A code point as the user is told of it: its label, and the character
+  // beside it where it can be seen (U+554A 啊).
+  function namedCodePoint(codePoint) {
+    const character = visibleCharacter(codePoint);
+    return character ? `${codePointLabel(codePoint)} ${character}` : codePointLabel(codePoint);
+  }
+
+  return {
+    gb2312Hanzi,
+    parseCharacterSet,
+    runsOf,
+    rangesText,
+    codePointLabel,
+    runCharacters,
+    namedCodePoint,
+  };
 });

@@ -5,6 +5,8 @@
   'use strict';
 
   const pack = window.DotMatrixPack;
+  const { codePointLabel } = window.DotMatrixCharsets;
+  const { slotText } = window.DotMatrixHex;
   const { state, $, showStatus, writeLine, saveState } = page;
   const SIZE = pack.SIZE;
   const numberElement = $('number');
@@ -36,13 +38,18 @@
     return button;
   }
 
+  // A row of the grid the list is: the entry's cell (its preview, number,
+  // character, slot and bytes), then a cell for each of its buttons.
   function entryItem(entry, index) {
     const item = document.createElement('li');
+    item.setAttribute('role', 'row');
     item.dataset.number = entry.number;
-    item.style.top = `${index * itemPitch}px`;
-    item.setAttribute('aria-posinset', index + 1);
-    item.setAttribute('aria-setsize', state.entries.length);
+    item.dataset.index = index;
+    item.setAttribute('aria-rowindex', index + 1);
     item.classList.toggle('editing', entry.number === editingNumber);
+    const cell = document.createElement('div');
+    cell.className = 'entry';
+    cell.setAttribute('role', 'gridcell');
     const preview = document.createElement('canvas');
     preview.width = preview.height = SIZE * 5;
     preview.setAttribute('role', 'img');
@@ -60,36 +67,46 @@
       character.textContent = String.fromCodePoint(entry.character);
       const codePoint = document.createElement('span');
       codePoint.className = 'code-point';
-      codePoint.textContent = pack.codePointLabel(entry.character);
+      codePoint.textContent = codePointLabel(entry.character);
       title.append(character, codePoint);
     }
     const slot = document.createElement('span');
     slot.className = 'slot';
-    slot.textContent = page.slotText(entry.number);
+    slot.textContent = slotText(entry.number);
     title.append(slot);
     const bytes = document.createElement('span');
     bytes.className = 'bytes';
     writeLine(bytes, pack.formatLine(pack.pack(entry.grid, state.options)));
+    cell.append(preview, title, bytes);
     const actions = document.createElement('span');
     actions.className = 'actions';
     actions.append(
-      actionButton('编辑', `编辑字序号 ${entry.number}`, 'edit', index),
-      actionButton('上移', `字序号 ${entry.number} 上移`, 'up', index),
-      actionButton('下移', `字序号 ${entry.number} 下移`, 'down', index),
-      actionButton('删除', `删除字序号 ${entry.number}`, 'remove', index),
+      ...[
+        actionButton('编辑', `编辑字序号 ${entry.number}`, 'edit', index),
+        actionButton('上移', `字序号 ${entry.number} 上移`, 'up', index),
+        actionButton('下移', `字序号 ${entry.number} 下移`, 'down', index),
+        actionButton('删除', `删除字序号 ${entry.number}`, 'remove', index),
+      ].map((button) => {
+        const buttonCell = document.createElement('span');
+        buttonCell.setAttribute('role', 'gridcell');
+        buttonCell.append(button);
+        return buttonCell;
+      }),
     );
-    item.append(preview, title, bytes, actions);
+    item.append(cell, actions);
     return item;
   }
 
+  // The focus stops of an entry: its cell, then its buttons.
+  const MOVE_UP_STOP = 2;
+  const MOVE_DOWN_STOP = 3;
+  const entryStops = (item) => [item.firstChild, ...item.querySelectorAll('button')];
+
   let editingNumber = null;
 
-  // The list shows only the entries in and near its view, each placed at its
-  // index times the height of one, so a list of thousands costs no more to
-  // show or scroll than a short one. Every entry has the same lines, so one
-  // measured entry gives the height of all at the page's width.
+  // Every entry has the same lines, so one measured entry gives the height
+  // of all at the page's width.
   const LIST_GAP = 6;
-  const LIST_OVERSCAN = 6;
   let itemPitch = 0;
 
   function measurePitch(list) {
@@ -98,44 +115,44 @@
     itemPitch = probe.offsetHeight + LIST_GAP;
   }
 
+  let entries = null; // the virtual list, once wired
+
   function showEntries() {
     const view = $('font-list-view');
     const list = $('font-list');
     $('font-empty').hidden = state.entries.length > 0;
     view.hidden = state.entries.length === 0;
-    if (state.entries.length === 0) {
-      list.replaceChildren();
-      return;
-    }
-    if (itemPitch <= LIST_GAP) measurePitch(list);
-    // Hidden (itemPitch still unknown), the page shows one screenful.
-    const pitch = itemPitch > LIST_GAP ? itemPitch : 100;
-    const first = Math.max(0, Math.floor(view.scrollTop / pitch) - LIST_OVERSCAN);
-    const visible = Math.ceil((view.clientHeight || window.innerHeight) / pitch);
-    const last = Math.min(state.entries.length, first + visible + 2 * LIST_OVERSCAN);
-    list.style.height = `${state.entries.length * pitch - LIST_GAP}px`;
-    const items = [];
-    for (let index = first; index < last; index++) items.push(entryItem(state.entries[index], index));
-    list.replaceChildren(...items);
+    $('font-list-keys').hidden = view.hidden;
+    list.setAttribute('aria-rowcount', state.entries.length);
+    if (state.entries.length > 0 && itemPitch <= LIST_GAP) measurePitch(list);
+    entries.show();
   }
 
   function wireListView() {
-    const redraw = page.onNextFrame(showEntries);
-    $('font-list-view').addEventListener('scroll', redraw);
+    entries = page.virtualList.create({
+      view: $('font-list-view'),
+      board: $('font-list'),
+      count: () => state.entries.length,
+      // Hidden (the pitch still unknown), the page shows one screenful.
+      layout: () => ({ columns: 1, width: 0, height: itemPitch > LIST_GAP ? itemPitch : 100, gap: LIST_GAP }),
+      item: (index) => entryItem(state.entries[index], index),
+      stops: entryStops,
+      reuse: false,
+      activate: (index) => editEntry(index, false),
+    });
     window.addEventListener('resize', () => {
       itemPitch = 0;
-      redraw();
+      showEntries();
     });
   }
 
-  // Scrolls the list so that the entry at index is in view.
-  function revealEntry(index) {
-    const view = $('font-list-view');
-    const top = index * itemPitch;
-    if (top < view.scrollTop) view.scrollTop = top;
-    else if (top + itemPitch > view.scrollTop + view.clientHeight)
-      view.scrollTop = top + itemPitch - view.clientHeight;
-    showEntries();
+  // Whoever holds on to numbers of the list (an offer to remove some) is
+  // told when the list changes, so that it never acts on a list it has
+  // not seen.
+  const changeListeners = [];
+  function listChanged() {
+    saveState();
+    for (const listener of changeListeners) listener();
   }
 
   // Puts the new entries in: one whose number is already listed takes that
@@ -152,14 +169,14 @@
       }
     }
     editingNumber = null;
-    saveState();
+    listChanged();
     showEntries();
   }
 
   // Under 字序号, where the character of that number goes in the display.
   function showNumberSlot() {
     const number = pack.parseCharacterNumber(numberElement.value);
-    $('number-slot').textContent = number === null ? '' : page.slotText(number);
+    $('number-slot').textContent = number === null ? '' : slotText(number);
   }
 
   function setNumber(number) {
@@ -179,32 +196,44 @@
     showStatus('font-status', `${replacing ? '已更新' : '已加入'}字序号 ${number}。`, 'ok');
     if (number < pack.MAX_CHARACTER_NUMBER) setNumber(number + 1);
   }
-  function editEntry(index) {
+  // From the 编辑 button the focus goes on to the grid, to draw; from the
+  // entry itself (Enter) it stays in the list, for the keyboard's next step.
+  function editEntry(index, toGrid = true) {
     const entry = state.entries[index];
     editingNumber = entry.number;
     setNumber(entry.number);
     page.grid.put(pack.copyGrid(entry.grid), entry.character);
     showEntries();
     showStatus('font-status', `正在编辑字序号 ${entry.number}：改好点阵后点“加入字库”保存。`);
-    page.grid.focus();
+    if (toGrid) page.grid.focus();
   }
 
   function moveEntry(index, step) {
     const target = index + step;
     if (target < 0 || target >= state.entries.length) return;
     [state.entries[index], state.entries[target]] = [state.entries[target], state.entries[index]];
-    saveState();
-    revealEntry(target);
-    const buttons = $('font-list').querySelectorAll(`li[aria-posinset="${target + 1}"] button`);
-    buttons[step < 0 ? 1 : 2].focus();
+    listChanged();
+    // The focus follows the entry, on the button that moved it.
+    entries.moveTo(target, step < 0 ? MOVE_UP_STOP : MOVE_DOWN_STOP);
   }
 
   function removeEntry(index) {
     const [removed] = state.entries.splice(index, 1);
     if (removed.number === editingNumber) editingNumber = null;
-    saveState();
+    listChanged();
     showEntries();
     showStatus('font-status', `已删除字序号 ${removed.number}。`, 'ok');
+  }
+
+  // Removes the entries of these numbers; returns how many there were.
+  function removeNumbers(numbers) {
+    const removing = new Set(numbers);
+    const before = state.entries.length;
+    state.entries = state.entries.filter((entry) => !removing.has(entry.number));
+    if (removing.has(editingNumber)) editingNumber = null;
+    listChanged();
+    showEntries();
+    return before - state.entries.length;
   }
 
   function clearEntries() {
@@ -212,7 +241,7 @@
     if (!window.confirm(`清空字库中的 ${state.entries.length} 个字符？`)) return;
     state.entries = [];
     editingNumber = null;
-    saveState();
+    listChanged();
     showEntries();
     showStatus('font-status', '字库已清空。', 'ok');
   }
@@ -262,5 +291,12 @@
     showNumberSlot();
   }
 
-  page.fontList = { wire, show: showEntries, merge: mergeEntries, setNumber };
+  page.fontList = {
+    wire,
+    show: showEntries,
+    merge: mergeEntries,
+    removeNumbers,
+    onChange: (listener) => changeListeners.push(listener),
+    setNumber,
+  };
 })(window.DotMatrixPage);

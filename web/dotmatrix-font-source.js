@@ -45,7 +45,7 @@
     const codePoint = character.codePointAt(0);
     const glyph = glyphSource()(codePoint);
     if (!glyph) {
-      const label = pack.codePointLabel(codePoint);
+      const label = window.DotMatrixCharsets.codePointLabel(codePoint);
       const text = `字体 ${fontLabel()} 里没有“${character}”（${label}），点阵未改动。`;
       showStatus('render-status', text, 'error');
       return;

@@ -128,6 +128,14 @@
     return SIZE * (slot - 1);
   }
 
+  // The rule in the user's words: where the character of that number goes
+  // in the display's memory.
+  function slotText(number) {
+    const address = characterAddress(number);
+    const hex = address.toString(16).toUpperCase().padStart(4, '0');
+    return `字位 ${address / SIZE + 1}，地址 0x${hex}`;
+  }
+
   // The character whose slot holds the address, or null for an address in
   // no slot.
   function numberAt(address) {
@@ -164,5 +172,5 @@
     return { characters, incomplete, outside: lowCount - inSlots + memory.high.size };
   }
 
-  return { PROBLEMS, UNWRITTEN, readHexFile, characterAddress, numberAt, characterSheet };
+  return { PROBLEMS, UNWRITTEN, readHexFile, characterAddress, slotText, numberAt, characterSheet };
 });

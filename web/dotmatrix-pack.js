@@ -137,39 +137,12 @@
     return number;
   }
 
-  const MAX_CODE_POINT = 0x10ffff;
-  const RANGE = /^\s*U\+([0-9A-Fa-f]{1,6})\s*(?:(?:-|–|~|\.\.)\s*(?:U\+)?([0-9A-Fa-f]{1,6}))?\s*$/i;
-
-  // The characters to add in one go: a range of code points written as
-  // U+0020-U+007E (or one code point, U+4E2D), or else the characters of the
-  // text as typed. Returns {count, at(i)} without listing a range, so a huge
-  // one costs nothing before it is refused, or {error}.
-  function parseCharacterSet(text) {
-    const range = RANGE.exec(String(text));
-    if (range) {
-      const from = parseInt(range[1], 16);
-      const to = range[2] === undefined ? from : parseInt(range[2], 16);
-      if (to < from || to > MAX_CODE_POINT) {
-        return { error: `范围 ${String(text).trim()} 无效：须从小到大，不超过 U+10FFFF。` };
-      }
-      return { count: to - from + 1, at: (i) => from + i };
-    }
-    const codePoints = Array.from(String(text), (ch) => ch.codePointAt(0));
-    if (codePoints.length === 0)
-      return { error: '请填要加入的字符：范围如 U+0020-U+007E，或直接输入字符串。' };
-    return { count: codePoints.length, at: (i) => codePoints[i] };
-  }
-
   // The numbers first .. first + count - 1 must all be numbers the tool
   // takes; returns null when they are, else the refusal.
   function batchNumbersError(first, count) {
     const last = first + count - 1;
     if (last <= MAX_CHARACTER_NUMBER) return null;
     return `从字序号 ${first} 起的 ${count} 个字符要用到 ${last}，超过 5119：没有加入任何字符。`;
-  }
-
-  function codePointLabel(codePoint) {
-    return 'U+' + codePoint.toString(16).toUpperCase().padStart(4, '0');
   }
 
   // A font file is what `quorvane < font.txt` reads as a batch: for each
@@ -231,9 +204,7 @@
     formatLine,
     parseLine,
     parseCharacterNumber,
-    parseCharacterSet,
     batchNumbersError,
-    codePointLabel,
     formatFontFile,
     invert,
     shift,

@@ -10,22 +10,41 @@
   const { $, showStatus, copyText } = page;
 
   function missingText(missing) {
-    const shown = missing.slice(0, 8).map(pack.codePointLabel).join('、');
+    const shown = missing.slice(0, 8).map(charsets.namedCodePoint).join('、');
     return `字体里没有 ${missing.length} 个字符（${shown}${missing.length > 8 ? ' 等' : ''}），已跳过。`;
   }
 
-  // Every skipped character, under the status's short form, in text that
-  // can be selected, copied, and pasted back into the field as a set.
+  // Every skipped character, under the status's short form: each run of
+  // code points as a part of a set (U+4E04-U+4E06), the characters beside
+  // it (丄…丆) in a span that a selection leaves out, so that what is
+  // selected or copied pastes back into the field as a set.
+  let skippedSet = '';
+
+  function skippedPart(from, to) {
+    const part = document.createElement('span');
+    part.className = 'part';
+    const label = charsets.codePointLabel;
+    part.textContent = from === to ? label(from) : `${label(from)}-${label(to)}`;
+    const characters = charsets.runCharacters(from, to);
+    if (!characters) return [part];
+    const shown = document.createElement('span');
+    shown.className = 'shown';
+    shown.textContent = ` ${characters}`;
+    return [part, shown];
+  }
+
   function showSkipped(missing) {
     $('skipped').hidden = missing.length === 0;
     $('skipped').open = false;
     $('skipped-count').textContent = `跳过的 ${missing.length} 个字符`;
-    $('skipped-list').textContent = charsets.rangesText(missing);
+    const parts = charsets.runsOf(missing).map(([from, to]) => skippedPart(from, to));
+    $('skipped-list').replaceChildren(...parts.flatMap((part, i) => (i ? [', ', ...part] : part)));
+    skippedSet = charsets.rangesText(missing);
     showStatus('skipped-copy-status', '');
   }
 
   async function copySkipped() {
-    const copied = await copyText($('skipped-list'));
+    const copied = await copyText($('skipped-list'), skippedSet);
     if (copied) showStatus('skipped-copy-status', '已复制。', 'ok');
     else showStatus('skipped-copy-status', '浏览器不允许复制：请选中上面的列表，按 Ctrl+C。', 'error');
   }
@@ -66,7 +85,7 @@
       do {
         const glyph = glyphOf(set.at(i));
         if (glyph) added.push({ number: first + i, grid: glyph, character: set.at(i) });
-        else missing.push(set.at(i));
+        else missing.push({ number: first + i, codePoint: set.at(i) });
         i++;
       } while (i < set.count && performance.now() < sliceEnd);
       showBatchProgress(i, set.count);
@@ -86,6 +105,7 @@
   async function addCharacterSet() {
     if (batch) return;
     showSkipped([]);
+    offerRemoval([]);
     const set = charsets.parseCharacterSet($('batch-chars').value);
     const first = pack.parseCharacterNumber($('batch-first').value);
     const refusal =
@@ -110,20 +130,62 @@
       showStatus('font-status', '已取消：字库没有改动。');
       return;
     }
-    const { added, missing } = made;
+    const { added } = made;
+    const missing = made.missing.map(({ codePoint }) => codePoint);
     showSkipped(missing);
     if (added.length === 0) {
       showStatus('font-status', `没有加入任何字符：${missingText(missing)}`, 'error');
       return;
     }
+    const listed = new Set(page.state.entries.map((entry) => entry.number));
+    const replaced = added.filter((entry) => listed.has(entry.number)).length;
+    const stale = made.missing.map(({ number }) => number).filter((number) => listed.has(number));
     page.fontList.merge(added);
     const range = `字序号 ${first} 到 ${first + set.count - 1}`;
     const skipped = missing.length ? missingText(missing) : '';
     showStatus(
       'font-status',
-      `已加入 ${added.length} 个字符，${range}。${skipped}`,
-      missing.length ? '' : 'ok',
+      `已加入 ${added.length} 个字符，${range}。${replacedText(replaced)}${staleText(stale)}${skipped}`,
+      missing.length || stale.length ? '' : 'ok',
     );
+    offerRemoval(stale);
+  }
+
+  function replacedText(replaced) {
+    return replaced ? `其中 ${replaced} 个替换了字库里同字序号的先前条目。` : '';
+  }
+
+  // Numbers in order as parts of a list, a run of consecutive ones as one
+  // range: 1-3, 7.
+  function numberRanges(numbers) {
+    return charsets
+      .runsOf(numbers)
+      .map(([from, to]) => (from === to ? `${from}` : `${from}-${to}`))
+      .join(', ');
+  }
+
+  // An earlier entry at a number whose new character the font lacks would
+  // go into the display as if it were that character: it is named, never
+  // kept in silence.
+  function staleText(stale) {
+    if (stale.length === 0) return '';
+    return (
+      `字库里仍有 ${stale.length} 个先前的条目，它们的字序号上的新字符字体里没有：` +
+      `字序号 ${numberRanges(stale)}。`
+    );
+  }
+
+  let offered = []; // the numbers 移除这些条目 removes, while it is shown
+
+  function offerRemoval(numbers) {
+    offered = numbers;
+    $('stale').hidden = numbers.length === 0;
+  }
+
+  function removeStale() {
+    const numbers = offered;
+    const removed = page.fontList.removeNumbers(numbers);
+    showStatus('font-status', `已移除 ${removed} 个先前的条目：字序号 ${numberRanges(numbers)}。`, 'ok');
   }
 
 
@@ -131,6 +193,10 @@
     $('batch-add').addEventListener('click', addCharacterSet);
     $('batch-cancel').addEventListener('click', cancelCharacterSet);
     $('skipped-copy').addEventListener('click', copySkipped);
+    $('stale-remove').addEventListener('click', removeStale);
+    // Any change to the list withdraws the offer: it was made for the list
+    // as it stood.
+    page.fontList.onChange(() => offerRemoval([]));
   }
 
   page.sets = { wire };

@@ -13,25 +13,23 @@
   // the sheet shows ({ number, bytes }, erased slots left out unless asked for).
   let sheet = null; // { found, file, characters }
 
-  // Like the list, the sheet shows only the tiles in and near its view,
-  // each at a place worked out from its index; tiles have a fixed size.
-  // A tile still in view after a scroll is kept as it is: only the tiles
-  // that come into view are drawn.
+  // Like the list, the sheet shows only the tiles in and near its view;
+  // tiles have a fixed size. A tile still in view after a scroll is kept as
+  // it is: only the tiles that come into view are made.
   const TILE_WIDTH = 56;
   const TILE_HEIGHT = 68;
   const TILE_GAP = 6;
-  const SHEET_OVERSCAN_ROWS = 1;
-  let shownTiles = new Map(); // index -> tile, laid out in shownColumns
-  let shownColumns = 0;
 
-  function sheetTile(character, index, columns) {
+  // An option of the sheet's listbox.
+  function sheetTile(character, index) {
     const tile = document.createElement('button');
     tile.type = 'button';
+    tile.setAttribute('role', 'option');
     tile.dataset.number = character.number;
     tile.dataset.index = index;
-    tile.style.left = `${(index % columns) * (TILE_WIDTH + TILE_GAP)}px`;
-    tile.style.top = `${Math.floor(index / columns) * (TILE_HEIGHT + TILE_GAP)}px`;
-    tile.title = `字序号 ${character.number}，${page.slotText(character.number)}：放到点阵上`;
+    tile.setAttribute('aria-posinset', index + 1);
+    tile.setAttribute('aria-setsize', sheet.characters.length);
+    tile.title = `字序号 ${character.number}，${hexFile.slotText(character.number)}：放到点阵上`;
     tile.setAttribute('aria-label', tile.title);
     const dots = document.createElement('span');
     dots.className = 'dots';
@@ -75,32 +73,18 @@
     canvas.getContext('2d').putImageData(image, 0, 0);
   }
 
-  function showSheet() {
+  let tiles = null; // the virtual list, once wired
+
+  function sheetColumns() {
     const view = $('hex-sheet-view');
-    const board = $('hex-sheet');
+    return Math.max(1, Math.floor((view.clientWidth + TILE_GAP) / (TILE_WIDTH + TILE_GAP)));
+  }
+
+  function showSheet() {
     const characters = sheet ? sheet.characters : [];
-    view.hidden = characters.length === 0;
+    $('hex-sheet-view').hidden = characters.length === 0;
     $('hex-add-all').disabled = characters.length === 0;
-    if (characters.length === 0) {
-      board.replaceChildren($('hex-dots'));
-      return;
-    }
-    const columns = Math.max(1, Math.floor((view.clientWidth + TILE_GAP) / (TILE_WIDTH + TILE_GAP)));
-    const pitch = TILE_HEIGHT + TILE_GAP;
-    const rows = Math.ceil(characters.length / columns);
-    board.style.height = `${rows * pitch - TILE_GAP}px`;
-    const firstRow = Math.max(0, Math.floor(view.scrollTop / pitch) - SHEET_OVERSCAN_ROWS);
-    const visibleRows = Math.ceil((view.clientHeight || window.innerHeight) / pitch);
-    const end = Math.min(characters.length, (firstRow + visibleRows + 2 * SHEET_OVERSCAN_ROWS) * columns);
-    const reusable = columns === shownColumns ? shownTiles : new Map();
-    const tiles = new Map();
-    for (let index = firstRow * columns; index < end; index++) {
-      tiles.set(index, reusable.get(index) || sheetTile(characters[index], index, columns));
-    }
-    board.replaceChildren($('hex-dots'), ...tiles.values());
-    drawSheetDots(characters, firstRow * columns, end, columns);
-    shownTiles = tiles;
-    shownColumns = columns;
+    tiles.show();
   }
 
   // Erased memory reads 0xFF: a slot all of whose eight bytes are 0xFF
@@ -111,14 +95,16 @@
     return $('hex-show-erased').checked ? found.characters : found.characters.filter((c) => !isErased(c));
   }
 
+  // Counted as `quorvane show` counts: the characters without the erased
+  // slots, the erased slots, and the bytes outside every slot.
   function sheetSummary({ characters, incomplete, outside }, name) {
-    let text = `${name}：找到 ${characters.length} 个字符（字序号 1 到 5119 中字位上有数据的）。`;
     const erased = characters.filter(isErased).length;
-    if (erased) {
-      text += `其中 ${erased} 个字位是空的（全部为 0xFF）`;
-      text += $('hex-show-erased').checked ? '。' : '，不显示，也不加入字库。';
-    }
+    let text = `${name}：找到 ${characters.length - erased} 个字符（字序号 1 到 5119 中字位上有数据的）。`;
     if (incomplete) text += `其中 ${incomplete} 个字符的 8 个字节不全，缺的字节按 0xFF 显示。`;
+    if (erased) {
+      text += `另有 ${erased} 个字位是空的（全部为 0xFF）`;
+      text += $('hex-show-erased').checked ? '，也列在下面。' : '，不显示，也不加入字库。';
+    }
     if (outside) text += `字位以外的 ${outside} 个字节不显示。`;
     return text;
   }
@@ -126,9 +112,8 @@
   // Shows the sheet's characters from its first, with their summary.
   function showFound() {
     sheet.characters = shownCharacters(sheet.found);
-    shownTiles = new Map();
+    tiles.reset();
     $('hex-summary').textContent = sheetSummary(sheet.found, sheet.file.name);
-    $('hex-sheet-view').scrollTop = 0;
     showSheet();
   }
 
@@ -176,9 +161,24 @@
       const tile = event.target.closest('button[data-index]');
       if (tile) showSheetCharacter(Number(tile.dataset.index));
     });
-    const redraw = page.onNextFrame(showSheet);
-    $('hex-sheet-view').addEventListener('scroll', redraw);
-    window.addEventListener('resize', redraw);
+    tiles = page.virtualList.create({
+      view: $('hex-sheet-view'),
+      board: $('hex-sheet'),
+      keep: [$('hex-dots')],
+      count: () => (sheet ? sheet.characters.length : 0),
+      layout: () => ({
+        columns: sheetColumns(),
+        width: TILE_WIDTH + TILE_GAP,
+        height: TILE_HEIGHT + TILE_GAP,
+        gap: TILE_GAP,
+      }),
+      item: (index) => sheetTile(sheet.characters[index], index),
+      stops: (tile) => [tile],
+      reuse: true,
+      drawn: (first, end, columns) => drawSheetDots(sheet.characters, first, end, columns),
+      activate: showSheetCharacter,
+    });
+    window.addEventListener('resize', tiles.redraw);
   }
 
   page.sheet = { wire, show: showSheet };

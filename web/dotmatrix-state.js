@@ -6,7 +6,6 @@
   'use strict';
 
   const pack = window.DotMatrixPack;
-  const hexFile = window.DotMatrixHex;
   const SIZE = pack.SIZE;
   const STORAGE_KEY = 'quorvane-dotmatrix';
 
@@ -23,11 +22,12 @@
     element.className = 'status' + (kind ? ' ' + kind : '');
   }
 
-  // Copies the element's text; where the browser refuses the clipboard,
-  // selects it and tries the older copy command. True when it was copied.
-  async function copyText(element) {
+  // Copies the element's text (or the text given for it); where the
+  // browser refuses the clipboard, selects the element and tries the older
+  // copy command. True when it was copied.
+  async function copyText(element, text = element.textContent) {
     try {
-      await navigator.clipboard.writeText(element.textContent);
+      await navigator.clipboard.writeText(text);
       return true;
     } catch (error) {
       const range = document.createRange();
@@ -52,14 +52,6 @@
         i < parts.length - 1 ? [part + ',', document.createElement('wbr')] : [part],
       ),
     );
-  }
-
-  // Where the tool writes a character number's eight bytes in the display's
-  // memory, as docs/hex-file.md gives the rule.
-  function slotText(number) {
-    const address = hexFile.characterAddress(number);
-    const hex = address.toString(16).toUpperCase().padStart(4, '0');
-    return `字位 ${address / SIZE + 1}，地址 0x${hex}`;
   }
 
   // ---- storage: the font list and the options outlive the page ----
@@ -148,7 +140,6 @@
     showStatus,
     copyText,
     writeLine,
-    slotText,
     loadState,
     saveState,
     keepChosenFile,

@@ -59,6 +59,33 @@ test('a huge range is counted without being listed, overlaps counted once', () =
   assert.equal(charsets.parseCharacterSet('gb2312-1, gb2312-2, gb2312-1').count, 3755 + 3008);
 });
 
+test('a range reaches U+10FFFF and no further, at either end', () => {
+  const cases = [
+    // [typed, count, last code point] or [typed, null] for a refusal
+    ['U+10FFFF', 1, 0x10ffff],
+    ['U+10FFF0-U+10FFFF', 16, 0x10ffff],
+    ['U+0000', 1, 0],
+    ['U+0000-U+0001', 2, 1],
+    ['U+110000', null],
+    ['U+10FFFF-U+110000', null],
+    ['U+10FFFF-U+10FFFE', null],
+  ];
+  for (const [typed, count, last] of cases) {
+    const set = charsets.parseCharacterSet(typed);
+    if (count === null) {
+      assert.match(set.error, /不超过 U\+10FFFF/, typed);
+      assert.equal(set.count, undefined, typed);
+    } else {
+      assert.deepEqual([set.error, set.count, set.at(count - 1)], [undefined, count, last], typed);
+    }
+  }
+});
+
+test('a code point is labelled U+ and at least four uppercase digits', () => {
+  const cases = [[0, 'U+0000'], [0x41, 'U+0041'], [0x4e2d, 'U+4E2D'], [0xffff, 'U+FFFF'], [0x1f600, 'U+1F600'], [0x10ffff, 'U+10FFFF']];
+  for (const [codePoint, label] of cases) assert.equal(charsets.codePointLabel(codePoint), label);
+});
+
 test('a part that is no set is refused, named as typed', () => {
   const refusals = [
     ['U+007E-U+0020', /范围 U\+007E-U\+0020 无效/],
@@ -80,6 +107,39 @@ test('a part that is no set is refused, named as typed', () => {
     assert.equal(set.count, undefined, typed);
     assert.match(set.error, message, typed);
   }
+});
+
+test('values fall into runs of consecutive ones, in their order', () => {
+  const cases = [
+    [[], []],
+    [[7], [[7, 7]]],
+    [[1, 2, 3, 7], [[1, 3], [7, 7]]],
+    [[3, 2, 1], [[3, 3], [2, 2], [1, 1]]],
+    [[5, 6, 6, 7], [[5, 6], [6, 7]]],
+  ];
+  for (const [values, runs] of cases) assert.deepEqual(charsets.runsOf(values), runs, String(values));
+});
+
+test('a code point is named with its character beside it, where it can be seen', () => {
+  const named = [
+    [0x554a, 'U+554A 啊'],
+    [0x41, 'U+0041 A'],
+    [0x1f600, 'U+1F600 😀'],
+    [0x20, 'U+0020'], // a space
+    [0x3000, 'U+3000'], // the ideographic space
+    [0x0, 'U+0000'], // a control
+    [0x200b, 'U+200B'], // a format character
+    [0xe000, 'U+E000'], // private use
+    [0xd800, 'U+D800'], // a surrogate
+  ];
+  for (const [codePoint, text] of named) assert.equal(charsets.namedCodePoint(codePoint), text);
+  const runs = [
+    [0x4e04, 0x4e06, '丄…丆'],
+    [0x554a, 0x554a, '啊'],
+    [0x1f, 0x21, ''], // from a control
+    [0x7e, 0x7f, ''], // to a control
+  ];
+  for (const [from, to, text] of runs) assert.equal(charsets.runCharacters(from, to), text, `${from}-${to}`);
 });
 
 test('skipped characters are written as parts, runs of code points as ranges', () => {

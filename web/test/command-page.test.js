@@ -55,8 +55,12 @@ function missingList(stderr) {
   return found ? found[0] : '';
 }
 
-// What the page says it skipped, in the words the command uses.
-const pageSkipped = async (page) => ((await page.isVisible('#skipped')) ? page.textContent('#skipped-list') : '');
+// What the page says it skipped, in the words the command uses: the parts
+// of the list, without the characters shown beside them.
+const pageSkipped = async (page) =>
+  (await page.isVisible('#skipped'))
+    ? page.$$eval('#skipped-list .part', (parts) => parts.map((part) => part.textContent).join(', '))
+    : '';
 
 async function pageFont(page, options, set, first) {
   await chooseOptions(page, options);
@@ -270,5 +274,38 @@ test('a blank display file: the sheet without its erased slots is `show --batch`
   await withPage(async (page) => {
     assert.equal(await openHex(page, file), '');
     assert.equal(await pageSheetFont(page, GB2312_OPTIONS, false), withoutErased(batch));
+  });
+});
+
+// The three numbers of a sheet's headline, and of `show`'s first line:
+// characters (erased slots left out), erased slots, bytes outside the slots.
+function pageCounts(summary) {
+  const count = (pattern) => Number((pattern.exec(summary) || [, 0])[1]);
+  return [count(/找到 (\d+) 个字符/), count(/另有 (\d+) 个字位是空的/), count(/字位以外的 (\d+) 个字节/)];
+}
+
+function showCounts(file) {
+  const run = runTool(['show', file, '--ascii']);
+  assert.equal(run.status, 0, run.stderr.toString('latin1'));
+  const first = new TextDecoder('gbk').decode(Buffer.from(run.stdout.split('\n')[0], 'latin1'));
+  const counts = /找到 (\d+) 个字符，(\d+) 个槽位为已擦除的存储器.*，(\d+) 个字节不在字符槽位中/.exec(first);
+  assert.ok(counts, first);
+  return counts.slice(1).map(Number);
+}
+
+test("the sheet's headline counts as `show` counts: characters, erased slots, bytes outside the slots", TIMEOUT, async () => {
+  const partlyErased = path.join(scratch, 'partly-erased.hex');
+  // Number 1 erased in full, number 2 holding 3 bytes of 0xFF (the rest
+  // reads as erased too), number 3 holding one 0x00: a character.
+  fs.writeFileSync(partlyErased, ':08000000FFFFFFFFFFFFFFFF00\n:03000800FFFFFFF8\n:0100100000EF\n:00000001FF\n', 'latin1');
+  const files = [blankDisplayFile(), patchedDisplayFile(), partlyErased];
+  await withPage(async (page) => {
+    for (const file of files) {
+      assert.equal(await openHex(page, file), '', file);
+      for (const shown of [false, true]) {
+        await page.setChecked('#hex-show-erased', shown);
+        assert.deepEqual(pageCounts(await page.textContent('#hex-summary')), showCounts(file), `${file} ${shown}`);
+      }
+    }
   });
 });

@@ -214,7 +214,7 @@ test('a range, text and gb2312-2 joined by commas: numbered in order, what the f
     await page.fill('#batch-chars', 'U+0041-U+0043, é, gb2312-2, A');
     await page.fill('#batch-first', '10');
     await clickBatchAdd(page);
-    assert.match(await page.textContent('#font-status'), /已加入 4 个字符，字序号 10 到 3021。字体里没有 3008 个字符（U\+4E8D、/);
+    assert.match(await page.textContent('#font-status'), /已加入 4 个字符，字序号 10 到 3021。字体里没有 3008 个字符（U\+4E8D 亍、/);
     assert.deepEqual(await fontNumbers(page), ['10', '11', '12', '13']);
     assert.equal(
       await downloadFont(page),
@@ -228,7 +228,7 @@ test('a range, text and gb2312-2 joined by commas: numbered in order, what the f
     await page.fill('#batch-chars', '中文');
     await clickBatchAdd(page);
     assert.match(await page.textContent('#font-status'), /没有加入任何字符/);
-    assert.equal(await page.textContent('#skipped-list'), 'U+4E2D, U+6587');
+    assert.equal(await page.textContent('#skipped-list'), 'U+4E2D 中, U+6587 文');
     await page.fill('#batch-chars', 'gb2312-9');
     await clickBatchAdd(page);
     assert.match(await page.textContent('#font-status'), /没有字符集 gb2312-9/);

@@ -316,8 +316,8 @@ test('a blank display file with three characters written shows the three, its er
     assert.equal(await openHex(page, file), '');
     assert.equal(
       await page.textContent('#hex-summary'),
-      'blank.hex：找到 5119 个字符（字序号 1 到 5119 中字位上有数据的）。' +
-        '其中 5116 个字位是空的（全部为 0xFF），不显示，也不加入字库。' +
+      'blank.hex：找到 3 个字符（字序号 1 到 5119 中字位上有数据的）。' +
+        '另有 5116 个字位是空的（全部为 0xFF），不显示，也不加入字库。' +
         // 64 KiB less the 5119 slots' 8 bytes each.
         '字位以外的 24584 个字节不显示。',
     );
@@ -328,7 +328,7 @@ test('a blank display file with three characters written shows the three, its er
 
     // Shown, the erased slots are tiles like any other, from 1 to 5119.
     await showErased(page, true);
-    assert.match(await page.textContent('#hex-summary'), /其中 5116 个字位是空的（全部为 0xFF）。字位以外/);
+    assert.match(await page.textContent('#hex-summary'), /^blank\.hex：找到 3 个字符（字序号 1 到 5119 中字位上有数据的）。另有 5116 个字位是空的（全部为 0xFF），也列在下面。字位以外/);
     const numbers = await page.evaluate(async () => {
       const view = document.getElementById('hex-sheet-view');
       view.scrollTop = view.scrollHeight;

@@ -190,6 +190,19 @@ test('character numbers and slot addresses follow the tool', () => {
   assert.equal(slotted, 5119 * 8);
 });
 
+test('a number\'s slot is worded with its slot and the address of its first byte', () => {
+  // The slots and addresses worked out from the rule by hand.
+  const cases = [
+    [1, '字位 1，地址 0x0000'],
+    [9, '字位 9，地址 0x0040'],
+    [10, '字位 17，地址 0x0080'],
+    [20, '字位 33，地址 0x0100'],
+    [99, '字位 154，地址 0x04C8'],
+    [5119, '字位 8186，地址 0xFFC8'],
+  ];
+  for (const [number, text] of cases) assert.equal(hex.slotText(number), text);
+});
+
 test('the sheet holds each character with data, and counts what lies outside the slots', () => {
   const text = [
     record(0, 0x0000, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16]), // numbers 1 and 2

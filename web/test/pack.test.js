@@ -221,17 +221,3 @@ test('a large rendering is sampled down by mean coverage against the threshold',
   // Even the lowest threshold never lights a cell with no ink at all.
   assert.equal(lit(pack.sampleGrid(alpha, side, 0)).length, 3);
 });
-
-test('a range of characters reaches U+10FFFF and no further', () => {
-  const cases = [
-    ['U+10FFFF', 1],
-    ['U+10FFF0-U+10FFFF', 16],
-    ['U+110000', null],
-    ['U+10FFFF-U+110000', null],
-  ];
-  for (const [text, count] of cases) {
-    const set = pack.parseCharacterSet(text);
-    if (count === null) assert.match(set.error, /不超过 U\+10FFFF/, text);
-    else assert.deepEqual([set.error, set.count, set.at(count - 1)], [undefined, count, 0x10ffff], text);
-  }
-});

@@ -78,7 +78,7 @@ const fontNumbers = (page) =>
       view.scrollTop = top;
       await frame();
       for (const item of document.querySelectorAll('#font-list li')) {
-        numbers.set(Number(item.getAttribute('aria-posinset')), item.dataset.number);
+        numbers.set(Number(item.dataset.index), item.dataset.number);
       }
       if (top + view.clientHeight >= view.scrollHeight) break;
     }

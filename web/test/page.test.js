@@ -232,6 +232,26 @@ test('the font list is edited, reordered and kept across a reload', TIMEOUT, asy
   });
 });
 
+test('entries whose bytes reach 0x00 and 0xFF are kept across a reload, byte for byte', TIMEOUT, async () => {
+  const lines = [
+    '0xFF,0x00,0x00,0x00,0x00,0x00,0x00,0x00', // a top row fully lit
+    '0x00,0x00,0x00,0x00,0x00,0x00,0x00,0xFF',
+    '0x80,0x01,0x80,0x01,0x80,0x01,0x80,0x01',
+    '0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF,0xFF',
+    '0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00',
+  ];
+  await withPage(async (page) => {
+    for (const [i, bytes] of lines.entries()) {
+      await pasteLine(page, bytes);
+      await addToFont(page, 5115 + i);
+    }
+    const expected = lines.map((bytes, i) => `${5115 + i}\n${bytes}\n`).join('');
+    assert.equal(await downloadFont(page), expected);
+    await page.reload();
+    assert.equal(await downloadFont(page), expected);
+  });
+});
+
 test('a downloaded font is turned by the tool into the right records', TIMEOUT, async () => {
   await withPage(async (page) => {
     await pasteLine(page, '0x00,0x7E,0x40,0x40,0x7C,0x40,0x40,0x00');

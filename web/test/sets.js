@@ -21,17 +21,21 @@ function gb2312Rows(first, last) {
   return output.trim().split(' ').map(Number);
 }
 
-// "U+4E02, U+4E04-U+4E06" as [0x4E02, 0x4E04, 0x4E05, 0x4E06]; a range must
-// hold two code points or more, and two parts in a row never make a run.
+// "U+4E02 丂, U+4E04-U+4E06 丄…丆" as [0x4E02, 0x4E04, 0x4E05, 0x4E06]; a
+// range must hold two code points or more, two parts in a row never make a
+// run, and the characters beside a part, where given, must be its own (the
+// first and last of a range).
 function skippedList(text) {
   const codePoints = [];
   for (const part of text.split(', ')) {
-    const match = /^U\+([0-9A-F]{4,6})(?:-U\+([0-9A-F]{4,6}))?$/.exec(part);
+    const match = /^U\+([0-9A-F]{4,6})(?:-U\+([0-9A-F]{4,6}))?(?: (\S+))?$/u.exec(part);
     if (!match) throw new Error(`not a part: '${part}' in ${text.slice(0, 80)}`);
     const from = parseInt(match[1], 16);
     const to = match[2] === undefined ? from : parseInt(match[2], 16);
     if (to <= from && match[2] !== undefined) throw new Error(`not a range: ${part}`);
     if (codePoints.length && codePoints[codePoints.length - 1] + 1 === from) throw new Error(`a run split at ${part}`);
+    const characters = from === to ? String.fromCodePoint(from) : `${String.fromCodePoint(from)}…${String.fromCodePoint(to)}`;
+    if (match[3] !== undefined && match[3] !== characters) throw new Error(`${part} is not ${characters}`);
     for (let code = from; code <= to; code++) codePoints.push(code);
   }
   return codePoints;
