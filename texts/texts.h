@@ -130,13 +130,13 @@ inline constexpr std::string_view kBadArgumentsSuffix = "'\xA1\xA3\n";
 //                      取模方式（默认 row、msb-first、lit-one）。
 //   --skip-missing     各字体都缺少某个字符时仍以状态 0
 //   结束（仍列出缺少的字符）。
-//   --map FILE 把字序号、字符、码位、槽位、地址和字体文件名写入制表符分隔的
+//   --map FILE 把字序号、字符、码位、字位、地址和字体文件名写入制表符分隔的
 //                      文件 FILE。
 //   --hex FILE         直接写入 hex 文件 FILE，标准输出只有确认行。
 //
 // quorvane show FILE：显示 hex 文件或批量输入 FILE（- 为标准输入）中的字符。
 //   --ascii            用 # 和 . 画字形。
-//   --all              也显示已擦除的槽位。
+//   --all              也显示已擦除的字位。
 //   --numbers LIST     只显示这些字序号，如 1-100,5119。
 //   --batch            改为写出这些字符的批量输入行。
 //   --scan, --bit-order, --polarity  取模方式，同上。
@@ -146,7 +146,7 @@ inline constexpr std::string_view kBadArgumentsSuffix = "'\xA1\xA3\n";
 // quorvane message --map MAP TEXT：把消息换成显示屏的字序号，每行消息一行，
 // 以空格分隔。MAP 为 glyphs --map 写的对照表。
 //   --from FILE        UTF-8 文本文件 FILE 中的消息（- 为标准输入）。
-//   --as slot|address  改为写出槽位，或地址（如 0x00C8）。
+//   --as slot|address  改为写出字位，或地址（如 0x00C8）。
 //   --format c         写成 C 源码：每行消息一个 uint16_t 数组。
 //   --missing N        对照表中没有的字符写作字序号 N，以状态 0 结束。
 //
@@ -154,7 +154,7 @@ inline constexpr std::string_view kBadArgumentsSuffix = "'\xA1\xA3\n";
 //   0  输入结束，或命令完成。
 //   1  读写失败、内存不足，或有数据未写入 hex
 //   文件；glyphs：各字体都缺少某个字符；
-//      message、show --message：对照表缺少字符，或字符的槽位是空的。
+//      message、show --message：对照表缺少字符，或字符的字位是空的。
 //   2  命令行参数有误，或 hex 文件、字体文件、对照表等无法使用。
 inline constexpr std::string_view kHelp =
     "\n"
@@ -204,7 +204,7 @@ inline constexpr std::string_view kHelp =
     "\xB4\xCC\xAC 0 \xBD\xE1\xCA\xF8\xA3\xA8\xC8\xD4\xC1\xD0\xB3\xF6\xC8"
     "\xB1\xC9\xD9\xB5\xC4\xD7\xD6\xB7\xFB\xA3\xA9\xA1\xA3\n"
     "  --map FILE         \xB0\xD1\xD7\xD6\xD0\xF2\xBA\xC5\xA1\xA2\xD7"
-    "\xD6\xB7\xFB\xA1\xA2\xC2\xEB\xCE\xBB\xA1\xA2\xB2\xDB\xCE\xBB\xA1"
+    "\xD6\xB7\xFB\xA1\xA2\xC2\xEB\xCE\xBB\xA1\xA2\xD7\xD6\xCE\xBB\xA1"
     "\xA2\xB5\xD8\xD6\xB7\xBA\xCD\xD7\xD6\xCC\xE5\xCE\xC4\xBC\xFE\xC3"
     "\xFB\xD0\xB4\xC8\xEB\xD6\xC6\xB1\xED\xB7\xFB\xB7\xD6\xB8\xF4\xB5"
     "\xC4\n"
@@ -220,7 +220,7 @@ inline constexpr std::string_view kHelp =
     "  --ascii            \xD3\xC3 # \xBA\xCD . \xBB\xAD\xD7\xD6\xD0\xCE"
     "\xA1\xA3\n"
     "  --all              \xD2\xB2\xCF\xD4\xCA\xBE\xD2\xD1\xB2\xC1\xB3"
-    "\xFD\xB5\xC4\xB2\xDB\xCE\xBB\xA1\xA3\n"
+    "\xFD\xB5\xC4\xD7\xD6\xCE\xBB\xA1\xA3\n"
     "  --numbers LIST     \xD6\xBB\xCF\xD4\xCA\xBE\xD5\xE2\xD0\xA9\xD7"
     "\xD6\xD0\xF2\xBA\xC5\xA3\xAC\xC8\xE7 1-100,5119\xA1\xA3\n"
     "  --batch            \xB8\xC4\xCE\xAA\xD0\xB4\xB3\xF6\xD5\xE2\xD0"
@@ -243,7 +243,7 @@ inline constexpr std::string_view kHelp =
     "  --from FILE        UTF-8 \xCE\xC4\xB1\xBE\xCE\xC4\xBC\xFE FILE"
     " \xD6\xD0\xB5\xC4\xCF\xFB\xCF\xA2\xA3\xA8- \xCE\xAA\xB1\xEA\xD7\xBC"
     "\xCA\xE4\xC8\xEB\xA3\xA9\xA1\xA3\n"
-    "  --as slot|address  \xB8\xC4\xCE\xAA\xD0\xB4\xB3\xF6\xB2\xDB\xCE"
+    "  --as slot|address  \xB8\xC4\xCE\xAA\xD0\xB4\xB3\xF6\xD7\xD6\xCE"
     "\xBB\xA3\xAC\xBB\xF2\xB5\xD8\xD6\xB7\xA3\xA8\xC8\xE7 0x00C8\xA3\xA9"
     "\xA1\xA3\n"
     "  --format c         \xD0\xB4\xB3\xC9 C \xD4\xB4\xC2\xEB\xA3\xBA"
@@ -264,7 +264,7 @@ inline constexpr std::string_view kHelp =
     "\xFB\xA3\xBB\n"
     "     message\xA1\xA2show --message\xA3\xBA\xB6\xD4\xD5\xD5\xB1\xED"
     "\xC8\xB1\xC9\xD9\xD7\xD6\xB7\xFB\xA3\xAC\xBB\xF2\xD7\xD6\xB7\xFB"
-    "\xB5\xC4\xB2\xDB\xCE\xBB\xCA\xC7\xBF\xD5\xB5\xC4\xA1\xA3\n"
+    "\xB5\xC4\xD7\xD6\xCE\xBB\xCA\xC7\xBF\xD5\xB5\xC4\xA1\xA3\n"
     "  2  \xC3\xFC\xC1\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3\xA3"
     "\xAC\xBB\xF2 hex \xCE\xC4\xBC\xFE\xA1\xA2\xD7\xD6\xCC\xE5\xCE\xC4"
     "\xBC\xFE\xA1\xA2\xB6\xD4\xD5\xD5\xB1\xED\xB5\xC8\xCE\xDE\xB7\xA8"
@@ -492,14 +492,14 @@ inline constexpr std::string_view kShowFoundPrefix = "\xD5\xD2\xB5\xBD ";
 //  个字符，
 inline constexpr std::string_view kShowErasedPrefix =
     " \xB8\xF6\xD7\xD6\xB7\xFB\xA3\xAC";
-//  个槽位为已擦除的存储器（8 个字节均为 0xFF），
+//  个字位为已擦除的存储器（8 个字节均为 0xFF），
 inline constexpr std::string_view kShowOutsidePrefix =
-    " \xB8\xF6\xB2\xDB\xCE\xBB\xCE\xAA\xD2\xD1\xB2\xC1\xB3\xFD\xB5\xC4"
+    " \xB8\xF6\xD7\xD6\xCE\xBB\xCE\xAA\xD2\xD1\xB2\xC1\xB3\xFD\xB5\xC4"
     "\xB4\xE6\xB4\xA2\xC6\xF7\xA3\xA8"
     "8 \xB8\xF6\xD7\xD6\xBD\xDA\xBE\xF9\xCE\xAA 0xFF\xA3\xA9\xA3\xAC";
-//  个字节不在字符槽位中。
+//  个字节不在字符字位中。
 inline constexpr std::string_view kShowOutsideSuffix =
-    " \xB8\xF6\xD7\xD6\xBD\xDA\xB2\xBB\xD4\xDA\xD7\xD6\xB7\xFB\xB2\xDB"
+    " \xB8\xF6\xD7\xD6\xBD\xDA\xB2\xBB\xD4\xDA\xD7\xD6\xB7\xFB\xD7\xD6"
     "\xCE\xBB\xD6\xD0\xA1\xA3";
 // The block characters show draws with, as GB18030 bytes: GBK has no upper
 // half block, so only a console that converts to UTF-8 gets them.
@@ -562,9 +562,9 @@ inline constexpr std::string_view kMessageCharacterEnd = "\xA1\xB1 ";
 //  不在字库中。
 inline constexpr std::string_view kMessageNotInMap =
     " \xB2\xBB\xD4\xDA\xD7\xD6\xBF\xE2\xD6\xD0\xA1\xA3";
-//  的槽位是空的。
+//  的字位是空的。
 inline constexpr std::string_view kMessageSlotEmpty =
-    " \xB5\xC4\xB2\xDB\xCE\xBB\xCA\xC7\xBF\xD5\xB5\xC4\xA1\xA3";
+    " \xB5\xC4\xD7\xD6\xCE\xBB\xCA\xC7\xBF\xD5\xB5\xC4\xA1\xA3";
 // 共
 inline constexpr std::string_view kMessageMissingCountPrefix = "\xB9\xB2 ";
 //  个字符不在字库中。

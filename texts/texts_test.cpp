@@ -86,14 +86,14 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  --skip-missing     各字体都缺少某个字符时仍以状态 0 "
        u8"结束（仍列出缺少的字符）。\n"
        u8"  --map FILE         "
-       u8"把字序号、字符、码位、槽位、地址和字体文件名写入制表符分隔的\n"
+       u8"把字序号、字符、码位、字位、地址和字体文件名写入制表符分隔的\n"
        u8"                     文件 FILE。\n"
        u8"  --hex FILE         直接写入 hex 文件 FILE，标准输出只有确认行。\n"
        u8"\n"
        u8"quorvane show FILE：显示 hex 文件或批量输入 FILE（- "
        u8"为标准输入）中的字符。\n"
        u8"  --ascii            用 # 和 . 画字形。\n"
-       u8"  --all              也显示已擦除的槽位。\n"
+       u8"  --all              也显示已擦除的字位。\n"
        u8"  --numbers LIST     只显示这些字序号，如 1-100,5119。\n"
        u8"  --batch            改为写出这些字符的批量输入行。\n"
        u8"  --scan, --bit-order, --polarity  取模方式，同上。\n"
@@ -105,7 +105,7 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"TEXT：把消息换成显示屏的字序号，每行消息一行，\n"
        u8"以空格分隔。MAP 为 glyphs --map 写的对照表。\n"
        u8"  --from FILE        UTF-8 文本文件 FILE 中的消息（- 为标准输入）。\n"
-       u8"  --as slot|address  改为写出槽位，或地址（如 0x00C8）。\n"
+       u8"  --as slot|address  改为写出字位，或地址（如 0x00C8）。\n"
        u8"  --format c         写成 C 源码：每行消息一个 uint16_t 数组。\n"
        u8"  --missing N        对照表中没有的字符写作字序号 N，以状态 0 "
        u8"结束。\n"
@@ -114,7 +114,7 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  0  输入结束，或命令完成。\n"
        u8"  1  读写失败、内存不足，或有数据未写入 hex "
        u8"文件；glyphs：各字体都缺少某个字符；\n"
-       u8"     message、show --message：对照表缺少字符，或字符的槽位是空的。\n"
+       u8"     message、show --message：对照表缺少字符，或字符的字位是空的。\n"
        u8"  2  命令行参数有误，或 hex 文件、字体文件、对照表等无法使用。\n"},
       {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
       {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
@@ -165,8 +165,8 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kShowFoundPrefix", kShowFoundPrefix, u8"找到 "},
       {"kShowErasedPrefix", kShowErasedPrefix, u8" 个字符，"},
       {"kShowOutsidePrefix", kShowOutsidePrefix,
-       u8" 个槽位为已擦除的存储器（8 个字节均为 0xFF），"},
-      {"kShowOutsideSuffix", kShowOutsideSuffix, u8" 个字节不在字符槽位中。"},
+       u8" 个字位为已擦除的存储器（8 个字节均为 0xFF），"},
+      {"kShowOutsideSuffix", kShowOutsideSuffix, u8" 个字节不在字符字位中。"},
       {"kNotUtf8", kNotUtf8, u8"不是 UTF-8 文本。"},
       {"kSameFileMiddle", kSameFileMiddle, u8"' 与 "},
       {"kSameFileSuffix", kSameFileSuffix,
@@ -231,7 +231,7 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kMessageColumnSuffix", kMessageColumnSuffix, u8" 列：“"},
       {"kMessageCharacterEnd", kMessageCharacterEnd, u8"” "},
       {"kMessageNotInMap", kMessageNotInMap, u8" 不在字库中。"},
-      {"kMessageSlotEmpty", kMessageSlotEmpty, u8" 的槽位是空的。"},
+      {"kMessageSlotEmpty", kMessageSlotEmpty, u8" 的字位是空的。"},
       {"kMessageMissingCountPrefix", kMessageMissingCountPrefix, u8"共 "},
       {"kMessageMissingCountSuffix", kMessageMissingCountSuffix,
        u8" 个字符不在字库中。"},

@@ -288,7 +288,7 @@ function showCounts(file) {
   const run = runTool(['show', file, '--ascii']);
   assert.equal(run.status, 0, run.stderr.toString('latin1'));
   const first = new TextDecoder('gbk').decode(Buffer.from(run.stdout.split('\n')[0], 'latin1'));
-  const counts = /找到 (\d+) 个字符，(\d+) 个槽位为已擦除的存储器.*，(\d+) 个字节不在字符槽位中/.exec(first);
+  const counts = /找到 (\d+) 个字符，(\d+) 个字位为已擦除的存储器.*，(\d+) 个字节不在字符字位中/.exec(first);
   assert.ok(counts, first);
   return counts.slice(1).map(Number);
 }
