@@ -28,6 +28,8 @@
   const GZIP_MAGIC = [0x1f, 0x8b];
 
   const NOT_A_FONT = '这不是可用的点阵字体文件（PSF 或 BDF），字库和点阵都没有改动。';
+  // A font whose glyphs stand for no character: as the tool says it.
+  const NO_UNICODE = '字体没有 Unicode 编码，无法按字符找到字形，字库和点阵都没有改动。';
 
   class FontError extends Error {}
 
@@ -72,6 +74,7 @@
   // ---- PSF ----
 
   function psfFont(kind, bytes, glyphStart, count, width, height, charSize, mapping) {
+    if (mapping.size === 0) throw new FontError(NO_UNICODE);
     const rowBytes = Math.ceil(width / 8);
     const glyph = (index) => glyphGrid(bytes, glyphStart + index * charSize, width, height, rowBytes);
     return makeFont(kind, width, height, count, glyph, mapping);
@@ -237,7 +240,8 @@
       addMapping(mapping, glyph.encoding, placed.length);
       placed.push(grid);
     }
-    if (placed.length === 0) throw new FontError(NOT_A_FONT);
+    // Every glyph's ENCODING is -1: the font names no character.
+    if (placed.length === 0) throw new FontError(NO_UNICODE);
     const glyph = (index) => placed[index].map((row) => row.slice());
     return makeFont('BDF', box.width, box.height, placed.length, glyph, mapping);
   }

@@ -152,6 +152,26 @@ test('fonts with glyphs above 8 x 8 are refused, naming their size', () => {
   }
 });
 
+// As the tool refuses them: a font whose glyphs stand for no character is
+// refused for that, not read as a font that lacks every character.
+test('fonts that map no glyph to a character are refused as such', () => {
+  const cases = [
+    ['BDF whose every ENCODING is -1', Buffer.from(HAND_BDF.replace(/^ENCODING \d+$/gm, 'ENCODING -1'))],
+    [
+      'PSF 2 whose table maps nothing',
+      psf2File({ width: 8, height: 8, glyphs: [[1, 2, 3, 4, 5, 6, 7, 8]], table: [[]] }),
+    ],
+  ];
+  for (const [name, bytes] of cases) {
+    const result = readFont(bytes);
+    assert.equal(result.font, undefined, name);
+    assert.match(String(result.error), /^字体没有 Unicode 编码/, name);
+  }
+  const oneEncoded = readFont(Buffer.from(HAND_BDF.replace(/^ENCODING (?!65$)\d+$/gm, 'ENCODING -1')));
+  assert.equal(oneEncoded.error, undefined);
+  assert.equal(oneEncoded.font.characterCount, 1);
+});
+
 test('files that are not a valid font of these kinds are refused', () => {
   const psf = gunzipFont('Lat15-VGA8.psf.gz');
   const psf2 = psf2File({ width: 8, height: 8, glyphs: [[1, 2, 3, 4, 5, 6, 7, 8]], table: null });
