@@ -73,7 +73,7 @@
     drawBand($('message-band'), text);
     $('message-numbers').textContent = lines.join('\n');
     const names = missing.map(
-      (m) => `第 ${m.line} 行第 ${m.column} 列：“${m.character}” ${pack.codePointLabel(m.codePoint)} 不在字库中。`,
+      (m) => `第 ${m.line} 行第 ${m.column} 列：“${m.character}” ${window.DotMatrixCharsets.codePointLabel(m.codePoint)} 不在字库中。`,
     );
     if (missing.length) names.push(`共 ${missing.length} 个字符不在字库中。`);
     $('message-missing').textContent = names.join('\n');

@@ -5,11 +5,11 @@
 // through require(); it sets a global either way.
 (function (root, factory) {
   if (typeof module === 'object' && module.exports) {
-    module.exports = factory(require('./dotmatrix-pack.js'), require('./dotmatrix-hex.js'));
+    module.exports = factory(require('./dotmatrix-charsets.js'), require('./dotmatrix-hex.js'));
   } else {
-    root.DotMatrixMessage = factory(root.DotMatrixPack, root.DotMatrixHex);
+    root.DotMatrixMessage = factory(root.DotMatrixCharsets, root.DotMatrixHex);
   }
-})(typeof self !== 'undefined' ? self : this, function (pack, hexFile) {
+})(typeof self !== 'undefined' ? self : this, function (charsets, hexFile) {
   'use strict';
 
   const HEADER = 'number\tcharacter\tcode point\tslot\taddress\n';
@@ -36,7 +36,7 @@
       const address = hexFile.characterAddress(entry.number);
       const hex = address.toString(16).toUpperCase().padStart(4, '0');
       const character = isControl(entry.character) ? '' : String.fromCodePoint(entry.character);
-      return `${entry.number}\t${character}\t${pack.codePointLabel(entry.character)}\t${address / 8 + 1}\t0x${hex}\n`;
+      return `${entry.number}\t${character}\t${charsets.codePointLabel(entry.character)}\t${address / 8 + 1}\t0x${hex}\n`;
     });
     const leftOut = entries.filter((entry) => entry.character === null || entry.character === undefined).length;
     return { text: HEADER + lines.join(''), leftOut };

@@ -48,11 +48,11 @@ const batchNumbers = (text) => text.split('\n').filter((_, i) => i % 2 === 0 && 
 
 // What the command names as missing on standard error: its list of code
 // points and ranges, the ASCII part of a GBK line.
+// The code points and ranges the command names missing, without the
+// characters it writes beside them.
 function missingList(stderr) {
-  const found = /U\+[0-9A-F]{4,6}(?:-U\+[0-9A-F]{4,6})?(?:, U\+[0-9A-F]{4,6}(?:-U\+[0-9A-F]{4,6})?)*/.exec(
-    stderr.toString('latin1'),
-  );
-  return found ? found[0] : '';
+  const parts = stderr.toString('latin1').match(/U\+[0-9A-F]{4,6}(?:-U\+[0-9A-F]{4,6})?/g);
+  return parts ? parts.join(', ') : '';
 }
 
 // What the page says it skipped, in the words the command uses: the parts
@@ -267,13 +267,15 @@ function withoutErased(batch) {
   return kept.map((line) => `${line}\n`).join('');
 }
 
-test('a blank display file: the sheet without its erased slots is `show --batch` less its erased slots', TIMEOUT, async () => {
+test('a blank display file: the sheet without its erased slots is `show --batch`, which leaves them out too', TIMEOUT, async () => {
   const file = blankDisplayFile();
+  const all = showBatch(file, ['--all']);
+  assert.equal(batchNumbers(all).length, 5119);
   const batch = showBatch(file);
-  assert.equal(batchNumbers(batch).length, 5119);
+  assert.equal(batch, withoutErased(all));
   await withPage(async (page) => {
     assert.equal(await openHex(page, file), '');
-    assert.equal(await pageSheetFont(page, GB2312_OPTIONS, false), withoutErased(batch));
+    assert.equal(await pageSheetFont(page, GB2312_OPTIONS, false), batch);
   });
 });
 

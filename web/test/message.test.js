@@ -10,6 +10,7 @@ const path = require('node:path');
 const { runTool } = require('./page-helpers.js');
 const { MISAKI_GOTHIC, scratchDirectory, removeScratchDirectories } = require('./fonts.js');
 const pack = require('../dotmatrix-pack.js');
+const { codePointLabel } = require('../dotmatrix-charsets.js');
 const { mapTable, messageNumbers } = require('../dotmatrix-message.js');
 
 test.after(removeScratchDirectories);
@@ -50,13 +51,17 @@ function glyphsWithMap() {
   return { batch: run.stdout, map, table: fs.readFileSync(map, 'utf8') };
 }
 
+// The list keeps no font name: the page's table is glyphs' without its
+// last column, the font each glyph came from.
+const withoutFontColumn = (table) => table.replace(/\t[^\t\n]*\n/g, '\n');
+
 test('map.tsv of the list is the table glyphs --map writes', () => {
   const { batch, table } = glyphsWithMap();
   const entries = listOfBatch(batch);
   assert.ok(entries.length > 100, `only ${entries.length} entries`);
   // In any order, as the list may hold them.
   const { text, leftOut } = mapTable(entries.slice().reverse());
-  assert.equal(text, table);
+  assert.equal(text, withoutFontColumn(table));
   assert.equal(leftOut, 1);
 });
 
@@ -78,7 +83,7 @@ test('复制字序号 gives the line quorvane message writes', () => {
     assert.equal(run.stdout, page.lines.map((line) => `${line}\n`).join(''), JSON.stringify(text));
     assert.equal(run.status, page.missing.length === 0 ? 0 : 1, JSON.stringify(text));
     const named = [...run.stderr.toString('latin1').matchAll(NAMED)].map((m) => `${m[1]}:${m[2]}:${m[3]}`);
-    const pageNamed = page.missing.map((m) => `${m.line}:${m.column}:${pack.codePointLabel(m.codePoint)}`);
+    const pageNamed = page.missing.map((m) => `${m.line}:${m.column}:${codePointLabel(m.codePoint)}`);
     assert.deepEqual(pageNamed, named, JSON.stringify(text));
   }
 });
@@ -108,7 +113,7 @@ test('the page downloads map.tsv and previews the message as the command sees it
     await addToFont(page, 5000);
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-map')]);
     assert.equal(download.suggestedFilename(), 'map.tsv');
-    assert.equal(fs.readFileSync(await download.path(), 'utf8'), table);
+    assert.equal(fs.readFileSync(await download.path(), 'utf8'), withoutFontColumn(table));
     assert.match(await page.locator('#font-status').textContent(), /1 个手绘条目没有字符/);
     await page.fill('#message-text', text);
     assert.equal((await page.locator('#message-numbers').textContent()) + '\n', run.stdout);
