@@ -254,9 +254,10 @@ void placeCharacters(Console& console, const Fonts& fonts,
 // The files the run reads and writes, in the order the message names them.
 std::vector<NamedPath> namedPaths(const GlyphsOptions& options) {
   std::vector<NamedPath> paths;
-  for (const std::string& font : options.fonts) {
-    paths.push_back({texts::kFontRole, font, false});
-  }
+  std::transform(options.fonts.begin(), options.fonts.end(),
+                 std::back_inserter(paths), [](const std::string& font) {
+                   return NamedPath{texts::kFontRole, font, false};
+                 });
   if (options.charsFrom) {
     paths.push_back({"--chars-from", *options.charsFrom, false});
   }

@@ -27,7 +27,9 @@ std::variant<MessageOptions, UsageProblem> parseMessageOptions(
     if (!message || options.source.text || options.source.file) {
       problem = UsageProblem{std::string(argument)};
     } else if (argument == "-") {
-      options.source.file = "-";
+      // Built from the argument, not a literal: GCC 12 under the
+      // sanitizers misreads the literal's copy as overlapping.
+      options.source.file = std::string(argument);
     } else {
       options.source.text = std::string(argument);
     }
