@@ -15,16 +15,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-[[noreturn]] void refuse(Console& console, std::string_view path,
-                         std::string_view reason) {
-  std::string text(texts::kFileCannotReadPrefix);
-  text.append(console.systemText(path))
-      .append(texts::kHexCannotUseSeparator)
-      .append(reason);
-  tryToSay(console, text);
-  throw MessageRefused{};
-}
-
 // Line by line, so that a long text never stands four bytes a character.
 bool isUtf8(std::string_view text) {
   std::string_view line;
@@ -45,25 +35,17 @@ bool isUtf8(std::string_view text) {
       .append(texts::kHexLineSeparator)
       .append(problem.reason);
   tryToSay(console, text);
-  throw MessageRefused{};
+  throw FileRefused{};
 }
 
 // The UTF-8 text of the file at `path`.
 std::string utf8File(Console& console, Platform& platform,
                      const std::string& path) {
-  std::optional<std::string> content;
-  try {
-    content = platform.store(path)->read();
-  } catch (const HexStoreFailure& failure) {
-    refuse(console, path, storeFailureReason(console, failure));
+  std::string content = readNamedFile(console, platform, path);
+  if (!isUtf8(content)) {
+    refuseNamedFile(console, path, texts::kNotUtf8);
   }
-  if (!content) {
-    refuse(console, path, texts::kNotFound);
-  }
-  if (!isUtf8(*content)) {
-    refuse(console, path, texts::kNotUtf8);
-  }
-  return std::move(*content);
+  return content;
 }
 
 std::string withoutByteOrderMark(std::string text) {
@@ -91,7 +73,7 @@ std::string loadMessage(Console& console, Platform& platform,
     std::string text = platform.utf8FromArgument(*source.text);
     if (!decodeUtf8(text)) {
       showCommandUsageError(console, *source.text);
-      throw MessageRefused{};
+      throw FileRefused{};
     }
     return text;
   }
@@ -101,7 +83,7 @@ std::string loadMessage(Console& console, Platform& platform,
   }
   std::string content = platform.standardInput();
   if (!isUtf8(content)) {
-    refuse(console, path, texts::kNotUtf8);
+    refuseNamedFile(console, path, texts::kNotUtf8);
   }
   return withoutByteOrderMark(std::move(content));
 }

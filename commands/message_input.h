@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include "commands/message_map.h"
+#include "commands/named_file.h"
 #include "commands/platform.h"
 #include "console/console.h"
 
 namespace quorvane {
 
 // A file or argument was refused; it has been said why.
-struct MessageRefused {};
+using MessageRefused = FileRefused;
 
 // The map at `path`. Throws MessageRefused.
 MessageMap loadMessageMap(Console& console, Platform& platform,

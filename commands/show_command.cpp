@@ -10,6 +10,7 @@
 #include "commands/display_sheet.h"
 #include "commands/glyph_drawing.h"
 #include "commands/message_band.h"
+#include "commands/named_file.h"
 #include "commands/show_options.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
@@ -18,19 +19,6 @@
 
 namespace quorvane {
 namespace {
-
-// The file could not be read; it has been said why.
-struct Unreadable {};
-
-[[noreturn]] void refuse(Console& console, std::string_view path,
-                         std::string_view reason) {
-  std::string text(texts::kFileCannotReadPrefix);
-  text.append(console.systemText(path))
-      .append(texts::kHexCannotUseSeparator)
-      .append(reason);
-  tryToSay(console, text);
-  throw Unreadable{};
-}
 
 std::string standardInput(Console& console) {
   std::string content;
@@ -43,40 +31,29 @@ std::string standardInput(Console& console) {
 
 std::string contentOf(Console& console, Platform& platform,
                       const std::string& path) {
-  if (path == "-") {
-    return standardInput(console);
-  }
-  std::optional<std::string> content;
-  try {
-    content = platform.store(path)->read();
-  } catch (const HexStoreFailure& failure) {
-    refuse(console, path, storeFailureReason(console, failure));
-  }
-  if (!content) {
-    refuse(console, path, texts::kNotFound);
-  }
-  return std::move(*content);
+  return path == "-" ? standardInput(console)
+                     : readNamedFile(console, platform, path);
 }
 
 DisplaySheet sheetOfFile(Console& console, std::string content,
                          const std::string& path) {
   if (looksBinary(content)) {
-    refuse(console, path, texts::kBinaryFile);
+    refuseNamedFile(console, path, texts::kBinaryFile);
   }
   if (isBlankText(content)) {
-    refuse(console, path, texts::kEmptyFile);
+    refuseNamedFile(console, path, texts::kEmptyFile);
   }
   if (!looksLikeHexFile(content)) {
     DisplaySheet sheet = sheetOfBatch(content);
     if (sheet.goodLines == 0) {
-      refuse(console, path, texts::kNoDisplayLines);
+      refuseNamedFile(console, path, texts::kNoDisplayLines);
     }
     return sheet;
   }
   const auto parsed = HexFile::parse(std::move(content), "\n");
   if (const auto* error = std::get_if<HexError>(&parsed)) {
     tryToSay(console, hexLineErrorText(console, path, *error));
-    throw Unreadable{};
+    throw FileRefused{};
   }
   return sheetOfHexFile(std::get<HexFile>(parsed));
 }
@@ -238,7 +215,7 @@ int runShowCommand(const std::vector<std::string_view>& arguments,
   }
   try {
     return runShow(std::get<ShowOptions>(parsed), console, platform);
-  } catch (const Unreadable&) {
+  } catch (const FileRefused&) {
     return 2;
   } catch (const OutputFailure&) {
     tryToSay(console, texts::kOutputFailure);

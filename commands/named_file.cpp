@@ -1,0 +1,37 @@
+#include "commands/named_file.h"
+
+#include <optional>
+#include <utility>
+
+#include "dialogue/command_line.h"
+#include "dialogue/dialogue.h"
+#include "hexfile/hex_file_sink.h"
+#include "texts/texts.h"
+
+namespace quorvane {
+
+void refuseNamedFile(Console& console, std::string_view path,
+                     std::string_view reason) {
+  std::string text(texts::kFileCannotReadPrefix);
+  text.append(console.systemText(path))
+      .append(texts::kHexCannotUseSeparator)
+      .append(reason);
+  tryToSay(console, text);
+  throw FileRefused{};
+}
+
+std::string readNamedFile(Console& console, Platform& platform,
+                          const std::string& path) {
+  std::optional<std::string> content;
+  try {
+    content = platform.store(path)->read();
+  } catch (const HexStoreFailure& failure) {
+    refuseNamedFile(console, path, storeFailureReason(console, failure));
+  }
+  if (!content) {
+    refuseNamedFile(console, path, texts::kNotFound);
+  }
+  return std::move(*content);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,28 @@
+// A file the user named, read whole or refused with its path and the
+// reason: what show and message (and show --message) share.
+#ifndef QUORVANE_COMMANDS_NAMED_FILE_H_
+#define QUORVANE_COMMANDS_NAMED_FILE_H_
+
+#include <string>
+#include <string_view>
+
+#include "commands/platform.h"
+#include "console/console.h"
+
+namespace quorvane {
+
+// A file or argument was refused; it has been said why.
+struct FileRefused {};
+
+// Says "无法读取文件 'PATH'：REASON" and throws FileRefused.
+[[noreturn]] void refuseNamedFile(Console& console, std::string_view path,
+                                  std::string_view reason);
+
+// The bytes of the file at `path`. Throws FileRefused when it cannot be
+// read or is not there.
+std::string readNamedFile(Console& console, Platform& platform,
+                          const std::string& path);
+
+}  // namespace quorvane
+
+#endif  // QUORVANE_COMMANDS_NAMED_FILE_H_
