@@ -8,6 +8,7 @@
 #include "commands/character_map.h"
 #include "commands/message_input.h"
 #include "commands/message_options.h"
+#include "commands/named_file.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "fonts/utf8.h"
@@ -139,20 +140,9 @@ int runMessageCommand(const std::vector<std::string_view>& arguments,
   if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
     return showCommandUsageError(console, problem->argument);
   }
-  try {
+  return statusOfReadingRun(console, [&] {
     return runMessage(std::get<MessageOptions>(parsed), console, platform);
-  } catch (const MessageRefused&) {
-    return 2;
-  } catch (const OutputFailure&) {
-    tryToSay(console, texts::kOutputFailure);
-    return 1;
-  } catch (const InputFailure&) {
-    tryToSay(console, texts::kInputFailure);
-    return 1;
-  } catch (const std::bad_alloc&) {
-    tryToSay(console, texts::kNoMemory);
-    return 1;
-  }
+  });
 }
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #include "commands/named_file.h"
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -32,6 +33,23 @@ std::string readNamedFile(Console& console, Platform& platform,
     refuseNamedFile(console, path, texts::kNotFound);
   }
   return std::move(*content);
+}
+
+int statusOfReadingRun(Console& console, const std::function<int()>& run) {
+  try {
+    return run();
+  } catch (const FileRefused&) {
+    return 2;
+  } catch (const OutputFailure&) {
+    tryToSay(console, texts::kOutputFailure);
+    return 1;
+  } catch (const InputFailure&) {
+    tryToSay(console, texts::kInputFailure);
+    return 1;
+  } catch (const std::bad_alloc&) {
+    tryToSay(console, texts::kNoMemory);
+    return 1;
+  }
 }
 
 }  // namespace quorvane

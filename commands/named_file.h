@@ -3,6 +3,7 @@
 #ifndef QUORVANE_COMMANDS_NAMED_FILE_H_
 #define QUORVANE_COMMANDS_NAMED_FILE_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ struct FileRefused {};
 // read or is not there.
 std::string readNamedFile(Console& console, Platform& platform,
                           const std::string& path);
+
+// What `run()` returns; 2 when it refused a file (said already), 1 with
+// the message when a stream failed or memory ran out: the ends of a
+// command that reads files and writes its answer.
+int statusOfReadingRun(Console& console, const std::function<int()>& run);
 
 }  // namespace quorvane
 

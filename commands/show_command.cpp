@@ -213,20 +213,9 @@ int runShowCommand(const std::vector<std::string_view>& arguments,
   if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
     return showCommandUsageError(console, problem->argument);
   }
-  try {
+  return statusOfReadingRun(console, [&] {
     return runShow(std::get<ShowOptions>(parsed), console, platform);
-  } catch (const FileRefused&) {
-    return 2;
-  } catch (const OutputFailure&) {
-    tryToSay(console, texts::kOutputFailure);
-    return 1;
-  } catch (const InputFailure&) {
-    tryToSay(console, texts::kInputFailure);
-    return 1;
-  } catch (const std::bad_alloc&) {
-    tryToSay(console, texts::kNoMemory);
-    return 1;
-  }
+  });
 }
 
 }  // namespace quorvane
