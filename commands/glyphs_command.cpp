@@ -13,6 +13,7 @@
 #include "commands/character_map.h"
 #include "commands/code_points.h"
 #include "commands/glyphs_options.h"
+#include "commands/named_file.h"
 #include "commands/same_files.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
@@ -41,19 +42,10 @@ struct Refused {};
 // The code points of a UTF-8 text file, line ends left out.
 std::vector<char32_t> charactersOfFile(Console& console, Platform& platform,
                                        const std::string& path) {
-  std::optional<std::string> content;
-  try {
-    content = platform.store(path)->read();
-  } catch (const HexStoreFailure& failure) {
-    refuseFile(console, texts::kFileCannotReadPrefix, path,
-               storeFailureReason(console, failure));
-  }
-  if (!content) {
-    refuseFile(console, texts::kFileCannotReadPrefix, path, texts::kNotFound);
-  }
-  std::optional<std::vector<char32_t>> decoded = decodeUtf8(*content);
+  const std::string content = readNamedFile(console, platform, path);
+  std::optional<std::vector<char32_t>> decoded = decodeUtf8(content);
   if (!decoded) {
-    refuseFile(console, texts::kFileCannotReadPrefix, path, texts::kNotUtf8);
+    refuseNamedFile(console, path, texts::kNotUtf8);
   }
   // A byte order mark may open the file; it is no character of the set.
   auto first = decoded->begin();
@@ -331,6 +323,8 @@ int runGlyphsCommand(const std::vector<std::string_view>& arguments,
   try {
     return runGlyphs(std::get<GlyphsOptions>(parsed), console, platform);
   } catch (const Refused&) {
+    return 2;
+  } catch (const FileRefused&) {
     return 2;
   } catch (const SinkFailure&) {
     return 1;
