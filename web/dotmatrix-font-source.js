@@ -151,11 +151,18 @@
   const sameFile = (a, b) => a.name === b.name && a.size === b.size && a.lastModified === b.lastModified;
 
   // Each chosen file is added at the end of the list, in the order chosen;
-  // one that cannot be used is named and changes nothing.
-  async function openFontFiles() {
+  // one that cannot be used is named and changes nothing. Files chosen
+  // while others are still being read wait their turn, so the list keeps
+  // the order they were chosen in.
+  let opening = Promise.resolve();
+  function openFontFiles() {
     const input = $('font-file');
     const chosen = Array.from(input.files);
     input.value = '';
+    opening = opening.then(() => addFontFiles(chosen));
+  }
+
+  async function addFontFiles(chosen) {
     if (chosen.length === 0) return;
     const said = [];
     let refused = false;
