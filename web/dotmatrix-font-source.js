@@ -118,6 +118,25 @@
     };
   }
 
+  // A TrueType font with a bitmap strike of at most 8 x 8 (Misaki Gothic's
+  // 8 x 8) is drawn from the strike, as the command draws it, dot for dot.
+  function strikeFont(file, found) {
+    const { font } = found.strike;
+    const { width, height } = font;
+    const family = found.name ? ` ${found.name}` : '';
+    const collection = found.kind === 'TTC' ? `字体集合第 1 个字体${family}` : `TrueType 字体${family}`;
+    return {
+      entry: {
+        file,
+        name: file.name,
+        describe: `${file.name}（TrueType 点阵，${width} × ${height} 点）`,
+        opened: `${collection}的 ${width} × ${height} 点阵`,
+        outline: null,
+        glyphMaker: () => (codePoint) => font.glyphFor(codePoint),
+      },
+    };
+  }
+
   function bitmapFont(file, font) {
     const { kind, width, height, characterCount } = font;
     return {
@@ -141,7 +160,10 @@
     }
     if (sfnt.sfntKind(bytes)) {
       const found = sfnt.readSfnt(bytes);
-      return found ? outlineFont(file, found) : { error: NOT_A_FONT };
+      if (!found) return { error: NOT_A_FONT };
+      if (!found.strike) return outlineFont(file, found);
+      if (found.strike.tooLarge) return { error: fonts.tooLargeText(found.strike.tooLarge) };
+      return strikeFont(file, found);
     }
     const result = fonts.readFont(bytes);
     if (result.error) return { error: result.error === fonts.NOT_A_FONT ? NOT_A_FONT : result.error };

@@ -9,6 +9,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const { execFileSync } = require('node:child_process');
 const { closeBrowser } = require('./browser.js');
 const { withPage, clickBatchAdd, downloadFont, runTool, openFont } = require('./page-helpers.js');
 const { MISAKI_GOTHIC, consoleFontPath, cmapCodePoints, scratchDirectory, removeScratchDirectories } = require('./fonts.js');
@@ -50,11 +51,60 @@ test("Misaki Gothic's TTF through the file field gives the command's font.txt an
   const held = cmapCodePoints(MISAKI_GOTHIC, 0x4e00, 0x4fff);
   const command = glyphs([MISAKI_GOTHIC], set);
   await withPage(async (page) => {
-    assert.match(await openFont(page, MISAKI_GOTHIC), /^已打开 misaki_gothic\.ttf：TrueType 字体 MisakiGothic/);
-    assert.equal(await page.textContent('#font-in-use'), '正在使用：字体文件 misaki_gothic.ttf（TrueType）');
+    assert.equal(await openFont(page, MISAKI_GOTHIC), '已打开 misaki_gothic.ttf：TrueType 字体 MisakiGothic的 8 × 8 点阵。');
+    assert.equal(await page.textContent('#font-in-use'), '正在使用：字体文件 misaki_gothic.ttf（TrueType 点阵，8 × 8 点）');
     assert.match(await addSet(page, set), new RegExp(`^已加入 ${held.length} 个字符`));
     assert.equal(await downloadFont(page), command.batch);
     assert.equal(await downloadMap(page), command.map);
+  });
+});
+
+// A TrueType font of bitmap strikes alone, without outlines, which the
+// browser cannot draw: Misaki Gothic with its glyf and loca tables taken
+// out by fontTools. And the same with the glyphs that share 一's metrics
+// (an index subtable of EBLC) raised by three rows, above the grid.
+function strikeOnlyFonts() {
+  const script = `
+import struct, sys
+from fontTools.ttLib import TTFont
+font = TTFont(sys.argv[1])
+del font["glyf"], font["loca"]
+font.save(sys.argv[2])
+font = TTFont(sys.argv[2])
+gid = font.getGlyphID(font.getBestCmap()[0x4E00])
+eblc = font.reader.tables["EBLC"].offset
+data = bytearray(open(sys.argv[2], "rb").read())
+array = eblc + struct.unpack(">I", data[eblc + 8:eblc + 12])[0]
+count = struct.unpack(">I", data[eblc + 16:eblc + 20])[0]
+for i in range(count):
+    first, last, offset = struct.unpack(">HHI", data[array + 8 * i:array + 8 * i + 8])
+    sub = array + offset
+    if first <= gid <= last:
+        assert struct.unpack(">H", data[sub:sub + 2])[0] in (2, 5)
+        data[sub + 15] = (data[sub + 15] + 3) & 0xFF
+open(sys.argv[3], "wb").write(data)
+`;
+  const only = path.join(scratch, 'misaki-strikes.ttf');
+  const lower = path.join(scratch, 'misaki-lower.ttf');
+  execFileSync('/usr/bin/python3', ['-c', script, MISAKI_GOTHIC, only, lower]);
+  return { only, lower };
+}
+
+test('a TrueType font of strikes alone gives the command\'s bytes for gb2312-1; one whose glyphs leave the grid is refused as the command refuses it', TIMEOUT, async () => {
+  const { only, lower } = strikeOnlyFonts();
+  const command = glyphs([only], 'gb2312-1');
+  const refusal = runTool(['glyphs', lower, '--chars', 'gb2312-1']);
+  assert.equal(refusal.status, 2);
+  // "8 × 11" as the command words it, in GBK.
+  assert.ok(refusal.stderr.toString('latin1').includes('8 \xA1\xC1 11'), refusal.stderr.toString('latin1'));
+  await withPage(async (page) => {
+    assert.match(await openFont(page, only), /^已打开 misaki-strikes\.ttf：TrueType 字体 MisakiGothic的 8 × 8 点阵/);
+    assert.match(await addSet(page, 'gb2312-1'), /^已加入 2370 个字符/);
+    assert.equal(await downloadFont(page), command.batch);
+    assert.equal(await downloadMap(page), command.map);
+    const refused = await openFont(page, lower);
+    assert.match(refused, /^无法打开 misaki-lower\.ttf：这个字体的字形为 8 × 11 点（宽 × 高），大于 8 × 8/);
+    assert.equal(await page.locator('#font-files li').count(), 1);
   });
 });
 
@@ -75,7 +125,7 @@ test('two fonts in order, reordered from the keyboard, give the command’s byte
     await page.setInputFiles('#font-file', [MISAKI_GOTHIC, VGA8]);
     await page.waitForFunction(() => document.querySelectorAll('#font-files li').length === 2);
     const names = () => page.$$eval('#font-files .font-name', (items) => items.map((item) => item.textContent));
-    assert.deepEqual(await names(), ['misaki_gothic.ttf（TrueType）', 'Lat15-VGA8.psf.gz（PSF1，8 × 8 点）']);
+    assert.deepEqual(await names(), ['misaki_gothic.ttf（TrueType 点阵，8 × 8 点）', 'Lat15-VGA8.psf.gz（PSF1，8 × 8 点）']);
     const status = await addSet(page, MIXED);
     assert.match(status, /取自 Lat15-VGA8\.psf\.gz \d+ 个、misaki_gothic\.ttf \d+ 个|取自 misaki_gothic\.ttf \d+ 个、Lat15-VGA8\.psf\.gz \d+ 个/);
     assert.equal(await downloadFont(page), misakiFirst.batch);
@@ -92,7 +142,7 @@ test('two fonts in order, reordered from the keyboard, give the command’s byte
       await page.keyboard.press('Tab');
     }
     await page.keyboard.press('Enter');
-    assert.deepEqual(await names(), ['Lat15-VGA8.psf.gz（PSF1，8 × 8 点）', 'misaki_gothic.ttf（TrueType）']);
+    assert.deepEqual(await names(), ['Lat15-VGA8.psf.gz（PSF1，8 × 8 点）', 'misaki_gothic.ttf（TrueType 点阵，8 × 8 点）']);
     assert.equal(
       await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
       '第 1 个字体 Lat15-VGA8.psf.gz 上移',
@@ -119,7 +169,7 @@ test('two fonts in order, reordered from the keyboard, give the command’s byte
     assert.equal(await page.textContent('#render-status'), '“é”取自 Lat15-VGA8.psf.gz。');
     // Removing one leaves the other; 改用系统字体 removes them all.
     await page.click('button[aria-label="移除第 1 个字体 Lat15-VGA8.psf.gz"]');
-    assert.deepEqual(await names(), ['misaki_gothic.ttf（TrueType）']);
+    assert.deepEqual(await names(), ['misaki_gothic.ttf（TrueType 点阵，8 × 8 点）']);
     await page.click('#close-font');
     assert.equal(await page.textContent('#font-in-use'), '正在使用：系统字体 黑体（无衬线）');
     assert.equal(await page.isVisible('#font-files'), false);
