@@ -76,3 +76,30 @@ test('a file cut anywhere inside its directory or tables is refused, never read 
     }
   }
 });
+
+// Misaki Gothic's 8 x 8 strike read by the page against the command, which
+// reads it through FreeType: the same characters held, the same bytes,
+// over the whole Basic Multilingual Plane.
+test("Misaki Gothic's strike gives each character the command's bytes, and the same characters", () => {
+  const pack = require('../dotmatrix-pack.js');
+  const { runTool } = require('./page-helpers.js');
+  const { font } = readSfnt(new Uint8Array(fs.readFileSync(MISAKI_GOTHIC))).strike;
+  const hex = (c) => c.toString(16).toUpperCase().padStart(4, '0');
+  // A run of numbers ends at 5119: the planes are asked for 5000 at a time.
+  const chunks = [];
+  for (let from = 0; from < 0x10000; from += 5000) chunks.push([from, Math.min(from + 4999, 0xffff)]);
+  let held = 0;
+  for (const [from, to] of chunks) {
+    const run = runTool(['glyphs', MISAKI_GOTHIC, '--chars', `U+${hex(from)}-U+${hex(to)}`, '--skip-missing']);
+    assert.ok([0, 1].includes(run.status), run.stderr.toString('latin1'));
+    const lines = [];
+    for (let c = from; c <= to; c++) {
+      const grid = font.glyphFor(c);
+      if (grid) lines.push(`${c - from + 1}\n${pack.formatLine(pack.pack(grid, pack.DEFAULT_OPTIONS))}\n`);
+    }
+    held += lines.length;
+    assert.equal(lines.join(''), run.stdout, `U+${hex(from)}-U+${hex(to)}`);
+  }
+  assert.ok(held > 6000, `${held} characters`);
+  assert.equal(font.glyphFor(0x110000), null);
+});
