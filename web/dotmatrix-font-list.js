@@ -70,6 +70,13 @@
       codePoint.textContent = codePointLabel(entry.character);
       title.append(character, codePoint);
     }
+    if (entry.character !== null && entry.font) {
+      const font = document.createElement('span');
+      font.className = 'font';
+      font.textContent = entry.font;
+      font.title = `取自字体 ${entry.font}`;
+      title.append(font);
+    }
     const slot = document.createElement('span');
     slot.className = 'slot';
     slot.textContent = slotText(entry.number);
@@ -192,7 +199,9 @@
       return;
     }
     const replacing = state.entries.some((entry) => entry.number === number);
-    mergeEntries([{ number, grid: pack.copyGrid(page.grid.current()), character: page.grid.character() }]);
+    const character = page.grid.character();
+    const font = character === null ? null : page.grid.font();
+    mergeEntries([{ number, grid: pack.copyGrid(page.grid.current()), character, font }]);
     showStatus('font-status', `${replacing ? '已更新' : '已加入'}字序号 ${number}。`, 'ok');
     if (number < pack.MAX_CHARACTER_NUMBER) setNumber(number + 1);
   }
@@ -202,7 +211,7 @@
     const entry = state.entries[index];
     editingNumber = entry.number;
     setNumber(entry.number);
-    page.grid.put(pack.copyGrid(entry.grid), entry.character);
+    page.grid.put(pack.copyGrid(entry.grid), entry.character, entry.font);
     showEntries();
     showStatus('font-status', `正在编辑字序号 ${entry.number}：改好点阵后点“加入字库”保存。`);
     if (toGrid) page.grid.focus();

@@ -294,5 +294,7 @@
     }
   }
 
-  return { readFont, isGzip, NOT_A_FONT };
+  const tooLargeText = ({ width, height }) => tooLarge(width, height).message;
+
+  return { readFont, isGzip, tooLargeText, NOT_A_FONT };
 });

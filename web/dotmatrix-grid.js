@@ -14,6 +14,7 @@
   let cursor = { row: 0, col: 0 };
   // The code point the grid was drawn from, while it still stands for it.
   let gridCharacter = null;
+  let gridFont = null; // the font gridCharacter was drawn from
 
   function cellId(row, col) {
     return `cell-${row}-${col}`;
@@ -64,9 +65,10 @@
   }
 
   // A new picture for the grid, drawn from the code point `character` (null:
-  // from none).
-  function putOnGrid(next, character) {
+  // from none) in the font named `font` (null: none, or not known).
+  function putOnGrid(next, character, font = null) {
     gridCharacter = character;
+    gridFont = character === null ? null : font;
     setGrid(next);
   }
 
@@ -210,6 +212,7 @@
     focus: () => gridElement.focus(),
     current: () => grid,
     character: () => gridCharacter,
+    font: () => gridFont,
     put: putOnGrid,
   };
 })(window.DotMatrixPage);

@@ -12,11 +12,17 @@
 })(typeof self !== 'undefined' ? self : this, function (charsets, hexFile) {
   'use strict';
 
-  const HEADER = 'number\tcharacter\tcode point\tslot\taddress\n';
+  const HEADER = 'number\tcharacter\tcode point\tslot\taddress\tfont\n';
 
   // A control character would break the table: its cell stays empty, as
   // glyphs leaves it.
   const isControl = (c) => c < 0x20 || (c >= 0x7f && c < 0xa0);
+
+  // The font's name as a cell: a tab or line end in it would break the
+  // table, and becomes a space, as glyphs writes it. An entry that names
+  // no font (kept from before the page said, or edited from one of the
+  // display's) leaves the cell empty.
+  const fontCell = (font) => (font ? font.replace(/[\t\r\n]/g, ' ') : '');
 
   // The entries that have a character, in number order; the first of two
   // with the same number.
@@ -36,7 +42,8 @@
       const address = hexFile.characterAddress(entry.number);
       const hex = address.toString(16).toUpperCase().padStart(4, '0');
       const character = isControl(entry.character) ? '' : String.fromCodePoint(entry.character);
-      return `${entry.number}\t${character}\t${charsets.codePointLabel(entry.character)}\t${address / 8 + 1}\t0x${hex}\n`;
+      const label = charsets.codePointLabel(entry.character);
+      return `${entry.number}\t${character}\t${label}\t${address / 8 + 1}\t0x${hex}\t${fontCell(entry.font)}\n`;
     });
     const leftOut = entries.filter((entry) => entry.character === null || entry.character === undefined).length;
     return { text: HEADER + lines.join(''), leftOut };

@@ -95,12 +95,12 @@
     return true;
   }
 
-  function outlineSettings() {
+  function outlineSettings(family) {
     const bold = $('bold').checked;
     const pixels = Number($('font-size').value) * RENDER_SCALE;
     return {
-      css: fontCss(bold, pixels, systemFont.family, BLANK_DRAW),
-      has: presenceTest(systemFont.family, bold, pixels),
+      css: fontCss(bold, pixels, family, BLANK_DRAW),
+      has: presenceTest(family, bold, pixels),
       threshold: Number($('threshold').value),
     };
   }
@@ -210,9 +210,11 @@
   }
 
   // Returns a function from a code point to its grid, or to null when the
-  // family in use lacks it; the settings are read once, for a whole set.
-  function glyphMaker() {
-    const settings = outlineSettings();
+  // family lacks it; the settings are read once, for a whole set. The
+  // family is the system font in use unless another is named: a font file
+  // the page loaded is drawn through the very same steps.
+  function glyphMaker(family = systemFont.family) {
+    const settings = outlineSettings(family);
     return (codePoint) => {
       const character = String.fromCodePoint(codePoint);
       const metrics = measureOnStage(character, settings);
@@ -220,8 +222,27 @@
     };
   }
 
+  // Loads a TrueType or OpenType font's bytes as a family of the page's own
+  // (never a name an installed font could answer to); resolves to
+  // { family, face }, or rejects when the browser cannot read the font.
+  let loadedFaces = 0;
+  async function loadFontFile(bytes) {
+    loadedFaces += 1;
+    const name = `QuorvaneFontFile${loadedFaces}`;
+    const face = new FontFace(name, bytes);
+    await face.load();
+    document.fonts.add(face);
+    return { family: `"${name}"`, face };
+  }
+
+  function unloadFontFile(loaded) {
+    document.fonts.delete(loaded.face);
+  }
+
   page.outline = {
     loaded: blankFontsLoaded,
+    loadFontFile,
+    unloadFontFile,
     label: () => systemFont.label,
     choose: chooseSystemFont,
     glyphMaker,

@@ -84,7 +84,7 @@
       const sliceEnd = performance.now() + SLICE_MS;
       do {
         const glyph = glyphOf(set.at(i));
-        if (glyph) added.push({ number: first + i, grid: glyph, character: set.at(i) });
+        if (glyph) added.push({ number: first + i, grid: glyph.grid, character: set.at(i), font: glyph.font });
         else missing.push({ number: first + i, codePoint: set.at(i) });
         i++;
       } while (i < set.count && performance.now() < sliceEnd);
@@ -145,10 +145,21 @@
     const skipped = missing.length ? missingText(missing) : '';
     showStatus(
       'font-status',
-      `已加入 ${added.length} 个字符，${range}。${replacedText(replaced)}${staleText(stale)}${skipped}`,
+      `已加入 ${added.length} 个字符，${range}。${fontsText(added)}${replacedText(replaced)}${staleText(stale)}${skipped}`,
       missing.length || stale.length ? '' : 'ok',
     );
     offerRemoval(stale);
+  }
+
+  // With several fonts, how many glyphs each gave, in the order of their
+  // first glyphs: the user knows which to look over, as the command says
+  // on standard error.
+  function fontsText(added) {
+    const counts = new Map();
+    for (const { font } of added) counts.set(font, (counts.get(font) || 0) + 1);
+    if (counts.size < 2) return '';
+    const parts = [...counts].map(([font, count]) => `${font} ${count} 个`);
+    return `取自 ${parts.join('、')}。`;
   }
 
   function replacedText(replaced) {

@@ -11,7 +11,7 @@
 
   const state = {
     options: { ...pack.DEFAULT_OPTIONS },
-    entries: [], // { number, grid, character }, in file order
+    entries: [], // { number, grid, character, font }, in file order
   };
 
   const $ = (id) => document.getElementById(id);
@@ -90,7 +90,9 @@
       const number = entry && pack.parseCharacterNumber(String(entry.number));
       if (number === null || seen.has(number) || !isByteList(entry.rows)) continue;
       seen.add(number);
-      state.entries.push({ number, grid: rowsToGrid(entry.rows), character: savedCharacter(entry.character) });
+      const character = savedCharacter(entry.character);
+      const font = character !== null && typeof entry.font === 'string' ? entry.font : null;
+      state.entries.push({ number, grid: rowsToGrid(entry.rows), character, font });
     }
   }
 
@@ -101,6 +103,7 @@
         number: entry.number,
         rows: gridToRows(entry.grid),
         ...(entry.character === null ? {} : { character: entry.character }),
+        ...(entry.character === null || !entry.font ? {} : { font: entry.font }),
       })),
     };
     try {

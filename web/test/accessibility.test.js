@@ -10,7 +10,13 @@ const { execFileSync } = require('node:child_process');
 const { AxeBuilder } = require('@axe-core/playwright');
 const { closeBrowser } = require('./browser.js');
 const { withPage, clickBatchAdd, openHex } = require('./page-helpers.js');
-const { scratchDirectory, removeScratchDirectories } = require('./fonts.js');
+const { MISAKI_GOTHIC, consoleFontPath, scratchDirectory, removeScratchDirectories } = require('./fonts.js');
+
+// Two font files in order: the list of fonts with its buttons.
+async function openTwoFonts(page) {
+  await page.setInputFiles('#font-file', [MISAKI_GOTHIC, consoleFontPath('Lat15-VGA8.psf.gz')]);
+  await page.waitForFunction(() => document.querySelectorAll('#font-files li').length === 2);
+}
 
 const TIMEOUT = { timeout: 180_000 };
 // axe takes from seconds to a minute a run on a busy machine.
@@ -92,6 +98,17 @@ test('axe: no WCAG 2.1 A or AA violation with a list of 2370 entries, its skippe
   });
 });
 
+test('axe: no WCAG 2.1 A or AA violation with two font files in order, one moved from the keyboard', AXE_TIMEOUT, async () => {
+  await withPage(async (page) => {
+    await openTwoFonts(page);
+    await page.focus('button[aria-label="第 2 个字体 Lat15-VGA8.psf.gz 上移"]');
+    await page.keyboard.press('Enter');
+    await page.fill('#batch-chars', 'A一é');
+    await clickBatchAdd(page);
+    await assertNoViolations([['two font files', await violations(page)]]);
+  });
+});
+
 test('axe: no WCAG 2.1 A or AA violation with a display file open as a sheet, a tile focused', AXE_TIMEOUT, async () => {
   const { display } = hexFiles();
   await withPage(async (page) => {
@@ -106,6 +123,7 @@ test('axe: no WCAG 2.1 A or AA violation with a display file open as a sheet, a 
 test('no two controls share a name, none is without one, and the byte line has one', TIMEOUT, async () => {
   const { display } = hexFiles();
   await withPage(async (page) => {
+    await openTwoFonts(page);
     await page.fill('#batch-chars', 'ABC');
     await clickBatchAdd(page);
     assert.equal(await openHex(page, display), '');

@@ -99,6 +99,15 @@ const FONTS = [
     1,
     cmapCodePoints(MISAKI_GOTHIC, 0x4e00, 0x4fff).map((code) => code - 0x4e00 + 1),
   ],
+  // The same font's file through the file field, as the command reads it.
+  [
+    'misaki_gothic.ttf',
+    (page) => openFont(page, MISAKI_GOTHIC),
+    MISAKI_GOTHIC,
+    'U+4E00-U+4FFF',
+    1,
+    cmapCodePoints(MISAKI_GOTHIC, 0x4e00, 0x4fff).map((code) => code - 0x4e00 + 1),
+  ],
 ];
 
 for (const [name, open, file, set, first, numbers] of FONTS) {

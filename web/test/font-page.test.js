@@ -117,9 +117,9 @@ test('a font too large or a file that is no font is refused and changes nothing'
     const refusals = [
       [consoleFontPath('Lat15-VGA16.psf.gz'), /8 × 16/],
       [consoleFontPath('Lat15-Terminus12x6.psf.gz'), /6 × 12/],
-      [scratchFile('notes.txt', '0x00,0x7E,0x81\n'), /不是可用的点阵字体文件/],
-      [scratchFile('broken.psf.gz', gzip.subarray(0, gzip.length / 2)), /不是可用的点阵字体文件/],
-      [scratchFile('empty.bdf', ''), /不是可用的点阵字体文件/],
+      [scratchFile('notes.txt', '0x00,0x7E,0x81\n'), /不是可用的字体文件/],
+      [scratchFile('broken.psf.gz', gzip.subarray(0, gzip.length / 2)), /不是可用的字体文件/],
+      [scratchFile('empty.bdf', ''), /不是可用的字体文件/],
     ];
     const inUse = '正在使用：字体文件 Lat15-VGA8.psf.gz（PSF1，8 × 8 点）';
     assert.equal(await page.textContent('#font-in-use'), inUse);
@@ -128,8 +128,10 @@ test('a font too large or a file that is no font is refused and changes nothing'
       assert.match(status, message, file);
       assert.match(status, /仍在用 Lat15-VGA8\.psf\.gz/, file);
       assert.equal(await line(page), before, file);
-      // The file input and the line under it still name the font in use.
-      assert.equal(await page.$eval('#font-file', (input) => input.files[0].name), 'Lat15-VGA8.psf.gz', file);
+      // The list of fonts and the line under it still name the font in use.
+      assert.deepEqual(await page.$$eval('#font-files li .font-name', (items) => items.map((i) => i.textContent)), [
+        'Lat15-VGA8.psf.gz（PSF1，8 × 8 点）',
+      ], file);
       assert.equal(await page.textContent('#font-in-use'), inUse, file);
     }
     assert.deepEqual(await fontNumbers(page), ['7']);

@@ -29,8 +29,8 @@ const setCharacters = () => {
 };
 
 // The list a batch of the tool's makes: each number's character is the
-// set's at that place, as the page's 全部加入字库 numbers them; and one
-// entry drawn by hand, without a character.
+// set's at that place, as the page's 全部加入字库 numbers them, from the
+// font file's name; and one entry drawn by hand, without a character.
 function listOfBatch(batch) {
   const characters = setCharacters();
   const lines = batch.split('\n');
@@ -38,7 +38,7 @@ function listOfBatch(batch) {
   for (let i = 0; i + 1 < lines.length; i += 2) {
     const number = Number(lines[i]);
     const grid = pack.unpack(pack.parseLine(lines[i + 1]).bytes, pack.DEFAULT_OPTIONS);
-    entries.push({ number, character: characters[number - FIRST], grid });
+    entries.push({ number, character: characters[number - FIRST], grid, font: 'misaki_gothic.ttf' });
   }
   entries.push({ number: 5000, character: null, grid: pack.emptyGrid() });
   return entries;
@@ -51,18 +51,24 @@ function glyphsWithMap() {
   return { batch: run.stdout, map, table: fs.readFileSync(map, 'utf8') };
 }
 
-// The list keeps no font name: the page's table is glyphs' without its
-// last column, the font each glyph came from.
-const withoutFontColumn = (table) => table.replace(/\t[^\t\n]*\n/g, '\n');
-
-test('map.tsv of the list is the table glyphs --map writes', () => {
+test('map.tsv of the list is the table glyphs --map writes, the font of each named', () => {
   const { batch, table } = glyphsWithMap();
   const entries = listOfBatch(batch);
   assert.ok(entries.length > 100, `only ${entries.length} entries`);
   // In any order, as the list may hold them.
   const { text, leftOut } = mapTable(entries.slice().reverse());
-  assert.equal(text, withoutFontColumn(table));
+  assert.equal(text, table);
   assert.equal(leftOut, 1);
+  // A tab or line end in a font's name would break the table: a space, as
+  // glyphs writes it; an entry that names no font leaves the cell empty.
+  const odd = [
+    { number: 1, character: 0x41, grid: pack.emptyGrid(), font: 'a\tb\r\nc.bdf' },
+    { number: 2, character: 0x42, grid: pack.emptyGrid() },
+  ];
+  assert.equal(
+    mapTable(odd).text,
+    'number\tcharacter\tcode point\tslot\taddress\tfont\n1\tA\tU+0041\t1\t0x0000\ta b  c.bdf\n2\tB\tU+0042\t2\t0x0008\t\n',
+  );
 });
 
 // "第 L 行第 C 列：“X” U+XXXX": the digits and the code point, read out of
@@ -89,11 +95,10 @@ test('复制字序号 gives the line quorvane message writes', () => {
 });
 
 // The same on the page itself: the list built by 全部加入字库 from Misaki
-// Gothic as a font of the system, and one character drawn by hand.
-const { withPage, clickBatchAdd, clickGlyph, addToFont } = require('./page-helpers.js');
+// Gothic's file, and one character drawn by hand.
+const { withPage, clickBatchAdd, clickGlyph, addToFont, openFont } = require('./page-helpers.js');
 const { closeBrowser } = require('./browser.js');
 test.after(closeBrowser);
-const MISAKI_FAMILY = '美咲ゴシック（8 点像素字体）';
 const TIMEOUT = { timeout: 180_000 };
 
 test('the page downloads map.tsv and previews the message as the command sees it', TIMEOUT, async () => {
@@ -103,7 +108,7 @@ test('the page downloads map.tsv and previews the message as the command sees it
   fs.writeFileSync(message, text);
   const run = runTool(['message', '--map', map, '--from', message]);
   await withPage(async (page) => {
-    await page.selectOption('#font-family', { label: MISAKI_FAMILY });
+    await openFont(page, MISAKI_GOTHIC);
     await page.fill('#batch-chars', SET);
     await page.fill('#batch-first', String(FIRST));
     await clickBatchAdd(page);
@@ -113,7 +118,7 @@ test('the page downloads map.tsv and previews the message as the command sees it
     await addToFont(page, 5000);
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-map')]);
     assert.equal(download.suggestedFilename(), 'map.tsv');
-    assert.equal(fs.readFileSync(await download.path(), 'utf8'), withoutFontColumn(table));
+    assert.equal(fs.readFileSync(await download.path(), 'utf8'), table);
     assert.match(await page.locator('#font-status').textContent(), /1 个手绘条目没有字符/);
     await page.fill('#message-text', text);
     assert.equal((await page.locator('#message-numbers').textContent()) + '\n', run.stdout);
