@@ -20,6 +20,7 @@ const {
   HAND_BDF,
   HAND_BDF_GLYPHS,
 } = require('./fonts.js');
+const { caseTable } = require('./cases.js');
 
 test.after(removeScratchDirectories);
 
@@ -129,6 +130,36 @@ test('a BDF font puts each glyph on its own box and the font baseline', () => {
   // Windows line ends read the same.
   const crlf = readFont(Buffer.from(HAND_BDF.replace(/\n/g, '\r\n'))).font;
   assert.deepEqual(crlf.glyphFor(0x67), picture(...HAND_BDF_GLYPHS.g));
+});
+
+// The table the command's reader is held to as well (tests/cases/):
+// ENCODING, the box and BBX at each end of their ranges and one beyond.
+test('the BDF fonts of the shared table are read and refused as the command reads and refuses them', async (t) => {
+  const refusals = {
+    notAFont: () => fonts.NOT_A_FONT,
+    noUnicode: () => /Unicode/,
+    line: (line) => new RegExp(`（第 ${line} 行）$`),
+    tooLarge: (width, height) => new RegExp(`字形为 ${width} × ${height} 点`),
+  };
+  for (const [name, text, outcome] of caseTable('bdf_fonts.tsv', 3)) {
+    await t.test(name, () => {
+      const { font, error } = readFont(Buffer.from(text, 'latin1'));
+      const [kind, ...values] = outcome.split(' ');
+      if (refusals[kind]) {
+        const expected = refusals[kind](...values);
+        if (typeof expected === 'string') assert.equal(error, expected);
+        else assert.match(String(error), expected);
+        return;
+      }
+      assert.equal(error, undefined);
+      for (const glyph of outcome.split(';')) {
+        const [label, rows] = glyph.split('=');
+        const found = font.glyphFor(parseInt(label.slice(2), 16));
+        const bytes = found ? pack.pack(found, ROW_MSB).map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join(' ') : 'missing';
+        assert.equal(bytes, rows, label);
+      }
+    });
+  }
 });
 
 test('fonts with glyphs above 8 x 8 are refused, naming their size', () => {
