@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fonts/font_test_support.h"
-#include "tests/cases/case_table.h"
 #include "texts/texts.h"
 
 namespace quorvane {
@@ -159,61 +157,10 @@ TEST(BdfReader, RefusalsOfEditedFonts) {
   }
 }
 
-// What a case of the shared table expects: the refusal's text, or "read".
-std::string expectedRefusal(const std::string& outcome) {
-  std::istringstream words(outcome);
-  std::string kind;
-  words >> kind;
-  if (kind == "notAFont") {
-    return notAFontText();
-  }
-  if (kind == "noUnicode") {
-    return std::string(texts::kFontNoUnicode);
-  }
-  if (kind == "line") {
-    int line = 0;
-    words >> line;
-    return lineText(line);
-  }
-  if (kind == "tooLarge") {
-    std::string width;
-    std::string height;
-    words >> width >> height;
-    return tooLargeText(width, height);
-  }
-  return "read";
-}
-
 // The table the page's reader is held to as well: ENCODING, the box and
 // BBX at each end of their ranges and one beyond.
 TEST(BdfReader, ReadsAndRefusesTheFontsOfTheSharedTable) {
-  for (const cases::Case& c : cases::table("bdf_fonts.tsv", 3)) {
-    const std::string refusal = expectedRefusal(c[2]);
-    ASSERT_EQ(refusalOf(c[1]), refusal) << c[0];
-    if (refusal != "read") {
-      continue;
-    }
-    const auto font = readBdf(c[1]);
-    std::istringstream glyphs(c[2]);
-    std::string glyph;
-    while (std::getline(glyphs, glyph, ';')) {
-      const std::size_t equals = glyph.find('=');
-      const auto codePoint = static_cast<char32_t>(
-          std::stoul(glyph.substr(2, equals - 2), nullptr, 16));
-      const std::string rows = glyph.substr(equals + 1);
-      Picture expected{"missing"};
-      if (rows != "missing") {
-        std::istringstream bytes(rows);
-        std::string row;
-        std::string rowBytes;
-        while (bytes >> row) {
-          rowBytes.push_back(static_cast<char>(std::stoi(row, nullptr, 16)));
-        }
-        expected = test::pictureOfRows(rowBytes);
-      }
-      EXPECT_EQ(pictureOf(*font, codePoint), expected) << c[0] << ": " << glyph;
-    }
-  }
+  test::expectFontCases("bdf_fonts.tsv");
 }
 
 // Bits past a glyph's width are no dots of it, however the rows are
