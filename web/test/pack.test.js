@@ -3,6 +3,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const pack = require('../dotmatrix-pack.js');
+const { caseTable } = require('./cases.js');
 
 const { picture, GLYPHS, KNOWN, ROW_MSB, COL_LSB, describeOptions } = require('./glyphs.js');
 
@@ -100,6 +101,14 @@ test('a pasted line is read back into eight bytes', async (t) => {
       assert.equal(result.bytes, undefined);
       assert.match(result.error, message);
     });
+  }
+});
+
+// The table the tool's numbers are held to as well (tests/cases/): each
+// end, one beyond, leading zeros, digits past any int, what is not digits.
+test('character numbers of the shared table are taken as the tool takes them', () => {
+  for (const [typed, expected] of caseTable('character_numbers.tsv', 2)) {
+    assert.equal(pack.parseCharacterNumber(typed), expected === 'refused' ? null : Number(expected), JSON.stringify(typed));
   }
 });
 
