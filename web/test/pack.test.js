@@ -112,6 +112,15 @@ test('character numbers of the shared table are taken as the tool takes them', (
   }
 });
 
+// The table glyphs --first is held to as well (tests/cases/): a run
+// whose last number is 5119 is taken, one beyond is refused.
+test('runs of the shared table are taken up to 5119 as glyphs takes them', () => {
+  for (const [first, count, verdict] of caseTable('number_runs.tsv', 3)) {
+    const error = pack.batchNumbersError(Number(first), Number(count));
+    assert.equal(error === null, verdict === 'taken', `${first} + ${count}`);
+  }
+});
+
 test('character numbers are those the tool accepts, 1 to 5119', () => {
   const cases = [
     ['1', 1],
