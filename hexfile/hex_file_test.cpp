@@ -346,25 +346,27 @@ TEST(HexFilePut, WritesDigitsInTheRecordsLetterCaseOrElseTheFiles) {
 
 // A file whose only hex letter is one of a-f or A-F, in a data byte or
 // in the checksum: its new records and end record are written in that
-// letter's case, each letter at both ends of both ranges.
-TEST(HexFilePut, NewRecordsFollowTheCaseOfTheFilesOnlyLetter) {
+// letter's case, each letter at both ends of both ranges. Beside a letter
+// of the other case, it makes them uppercase.
+TEST(HexFilePut, NewRecordsFollowTheCaseOfEachLetterOfTheFile) {
   const struct {
     const char* letter;
     const char* inData;
     const char* inChecksum;
+    const char* besideTheOtherCase;
   } cases[] = {
-      {"a", ":010060000a95", ":0100000056a9"},
-      {"b", ":010060000b94", ":0100000046b9"},
-      {"c", ":010060000c93", ":0100000036c9"},
-      {"d", ":010059000d99", ":0100000026d9"},
-      {"e", ":010058000e99", ":0100000016e9"},
-      {"f", ":010057000f99", ":0100000006f9"},
-      {"A", ":010060000A95", ":0100000056A9"},
-      {"B", ":010060000B94", ":0100000046B9"},
-      {"C", ":010060000C93", ":0100000036C9"},
-      {"D", ":010059000D99", ":0100000026D9"},
-      {"E", ":010058000E99", ":0100000016E9"},
-      {"F", ":010057000F99", ":0100000006F9"},
+      {"a", ":010060000a95", ":0100000056a9", ":01000000aA55"},
+      {"b", ":010060000b94", ":0100000046b9", ":01000000bA45"},
+      {"c", ":010060000c93", ":0100000036c9", ":01000000cA35"},
+      {"d", ":010059000d99", ":0100000026d9", ":01000000dA25"},
+      {"e", ":010058000e99", ":0100000016e9", ":01000000eA15"},
+      {"f", ":010057000f99", ":0100000006f9", ":01000000fA05"},
+      {"A", ":010060000A95", ":0100000056A9", ":01000000Aa55"},
+      {"B", ":010060000B94", ":0100000046B9", ":01000000Ba45"},
+      {"C", ":010060000C93", ":0100000036C9", ":01000000Ca35"},
+      {"D", ":010059000D99", ":0100000026D9", ":01000000Da25"},
+      {"E", ":010058000E99", ":0100000016E9", ":01000000Ea15"},
+      {"F", ":010057000F99", ":0100000006F9", ":01000000Fa05"},
   };
   for (const auto& c : cases) {
     const bool lower = c.letter[0] >= 'a';
@@ -375,6 +377,10 @@ TEST(HexFilePut, NewRecordsFollowTheCaseOfTheFilesOnlyLetter) {
       EXPECT_EQ(patched(content, {{0x0200, {0x12}}}).render(), content + added)
           << record;
     }
+    const std::string mixed = std::string(c.besideTheOtherCase) + "\n";
+    EXPECT_EQ(patched(mixed, {{0x0200, {0x12}}}).render(),
+              mixed + ":0102000012EB\n:00000001FF\n")
+        << mixed;
   }
 }
 
