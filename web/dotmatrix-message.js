@@ -17,6 +17,8 @@
   // A control character would break the table: its cell stays empty, as
   // glyphs leaves it.
   const isControl = (c) => c < 0x20 || (c >= 0x7f && c < 0xa0);
+  // A surrogate is no character UTF-8 can write: a font may still name one.
+  const isSurrogate = (c) => c >= 0xd800 && c <= 0xdfff;
 
   // The entries that have a character, in number order; the first of two
   // with the same number.
@@ -35,7 +37,7 @@
     const lines = placed.map((entry) => {
       const address = hexFile.characterAddress(entry.number);
       const hex = address.toString(16).toUpperCase().padStart(4, '0');
-      const character = isControl(entry.character) ? '' : String.fromCodePoint(entry.character);
+      const character = isControl(entry.character) || isSurrogate(entry.character) ? '' : String.fromCodePoint(entry.character);
       return `${entry.number}\t${character}\t${charsets.codePointLabel(entry.character)}\t${address / 8 + 1}\t0x${hex}\n`;
     });
     const leftOut = entries.filter((entry) => entry.character === null || entry.character === undefined).length;
