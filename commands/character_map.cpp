@@ -10,6 +10,9 @@ namespace {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
+// A surrogate is no character UTF-8 can write: a font may still name one.
+bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
 // A field that cannot break the table's lines or columns.
 std::string fieldOf(std::string text) {
   std::replace_if(
@@ -36,7 +39,7 @@ std::string characterMap(const std::vector<PlacedCharacter>& characters,
   for (const PlacedCharacter& character : characters) {
     const int slot = slotOf(character.number);
     table.append(std::to_string(character.number)).push_back('\t');
-    if (!isControl(character.codePoint)) {
+    if (!isControl(character.codePoint) && !isSurrogate(character.codePoint)) {
       table.append(utf8Of(character.codePoint));
     }
     table.append("\t")

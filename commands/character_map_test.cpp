@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tests/cases/case_table.h"
+
 namespace quorvane {
 namespace {
 
@@ -32,6 +36,20 @@ TEST(CharacterMap, NamesEachCharactersFont) {
             "1\tA\tU+0041\t1\t0x0000\tmisaki_gothic.ttf\n"
             "2\tB\tU+0042\t2\t0x0008\t\xE5\xAD\x97.bdf\n"
             "3\tC\tU+0043\t3\t0x0010\ta b  c.psf\n");
+}
+
+// The table the page's map.tsv is held to as well: a control character's
+// cell is empty, at each end of both control ranges; the characters beside
+// them and beyond the BMP are written whole.
+TEST(CharacterMap, LeavesTheCellOfEachControlCharacterEmpty) {
+  for (const cases::Case& c : cases::table("map_characters.tsv", 2)) {
+    const auto codePoint =
+        static_cast<char32_t>(std::stoul(c[0].substr(2), nullptr, 16));
+    EXPECT_EQ(characterMap({{1, codePoint, {}, 0}}, {"f"}),
+              "number\tcharacter\tcode point\tslot\taddress\tfont\n1\t" + c[1] +
+                  "\t" + c[0] + "\t1\t0x0000\tf\n")
+        << c[0];
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "commands/display_sheet.h"
 #include "commands/fake_platform_test.h"
 #include "console/memory_console.h"
+#include "tests/cases/case_table.h"
 #include "texts/texts.h"
 
 namespace quorvane {
@@ -54,6 +55,20 @@ TEST(GlyphsCommand, WritesNumberAndByteLinesFromTheFirstNumberOn) {
             "9\n0x41,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n"
             "10\n0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x4E\n");
   EXPECT_EQ(run.err, "");
+}
+
+// The table the page's 整套加入 is held to as well: a run whose last
+// number is 5119 is taken, one beyond is refused whole.
+TEST(GlyphsCommand, TakesTheRunsOfTheSharedTableUpTo5119) {
+  for (const cases::Case& c : cases::table("number_runs.tsv", 3)) {
+    const std::string last = "U+" + std::to_string(40 + std::stoi(c[1]));
+    const std::string chars = "U+41-" + last;
+    FakePlatform platform;
+    const Outcome run =
+        glyphs(platform, {"font.psf", "--chars", chars, "--first", c[0]});
+    EXPECT_EQ(run.status, c[2] == "taken" ? 0 : 2) << c[0] << " " << c[1];
+    EXPECT_EQ(run.out.empty(), c[2] != "taken") << c[0] << " " << c[1];
+  }
 }
 
 // The last number may be exactly 5119.

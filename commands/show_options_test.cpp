@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "dialogue/dialogue.h"
+#include "tests/cases/case_table.h"
+
 namespace quorvane {
 namespace {
 
@@ -18,6 +24,21 @@ TEST(NumberList, TakesNumbersAndRangesFromOneTo5119) {
   for (const char* list : {"", "0", "5120", "1-", "-3", "3-1", "1,,2", "1,",
                            "a", "1-2-3", " 1", "1 "}) {
     EXPECT_FALSE(parseNumberList(list).has_value()) << list;
+  }
+}
+
+// The table the page's number field is held to as well: the options'
+// numbers and the dialogue's, at each end and one beyond.
+TEST(NumberIn, TakesTheCharacterNumbersOfTheSharedTable) {
+  for (const cases::Case& c : cases::table("character_numbers.tsv", 2)) {
+    const std::optional<int> expected =
+        c[1] == "refused" ? std::nullopt : std::optional<int>(std::stoi(c[1]));
+    EXPECT_EQ(numberIn(c[0], kFirstCharacterNumber, kLastCharacterNumber),
+              expected)
+        << c[0];
+    const std::optional<int> typed =
+        isValidNumber(c[0]) ? toCharacterNumber(c[0]) : std::nullopt;
+    EXPECT_EQ(typed, expected) << c[0];
   }
 }
 

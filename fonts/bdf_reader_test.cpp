@@ -157,6 +157,12 @@ TEST(BdfReader, RefusalsOfEditedFonts) {
   }
 }
 
+// The table the page's reader is held to as well: ENCODING, the box and
+// BBX at each end of their ranges and one beyond.
+TEST(BdfReader, ReadsAndRefusesTheFontsOfTheSharedTable) {
+  test::expectFontCases("bdf_fonts.tsv");
+}
+
 // Bits past a glyph's width are no dots of it, however the rows are
 // padded: a row of FF in a box 5 wide draws five dots.
 TEST(BdfReader, BitsPastTheWidthAreLeftOut) {

@@ -3,6 +3,8 @@
 #ifndef QUORVANE_FONTS_FONT_TEST_SUPPORT_H_
 #define QUORVANE_FONTS_FONT_TEST_SUPPORT_H_
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,8 @@
 
 #include "fonts/font.h"
 #include "fonts/glyph.h"
+#include "tests/cases/case_table.h"
+#include "texts/texts.h"
 
 namespace quorvane::test {
 
@@ -104,6 +108,70 @@ inline std::string refusalOfFile(const std::string& path) {
     return failure.what();
   }
   return "read";
+}
+
+// What a case of a font table under tests/cases/ expects: the refusal's
+// text, or "read".
+inline std::string expectedRefusal(const std::string& outcome) {
+  std::istringstream words(outcome);
+  std::string kind;
+  std::string first;
+  std::string second;
+  words >> kind >> first >> second;
+  if (kind == "notAFont") {
+    return std::string(texts::kFontNotAFont);
+  }
+  if (kind == "noUnicode") {
+    return std::string(texts::kFontNoUnicode);
+  }
+  if (kind == "line") {
+    return std::string(texts::kFontNotAFontLinePrefix) + first +
+           std::string(texts::kFontNotAFontLineSuffix);
+  }
+  if (kind == "tooLarge") {
+    return std::string(texts::kFontTooLargePrefix) + first +
+           std::string(texts::kFontTimes) + second +
+           std::string(texts::kFontTooLargeSuffix);
+  }
+  return "read";
+}
+
+// The picture a case names for a glyph: its eight row bytes in hex, or
+// "missing".
+inline std::vector<std::string> expectedPicture(const std::string& rows) {
+  if (rows == "missing") {
+    return {"missing"};
+  }
+  std::istringstream bytes(rows);
+  std::string row;
+  std::string rowBytes;
+  while (bytes >> row) {
+    rowBytes.push_back(static_cast<char>(std::stoi(row, nullptr, 16)));
+  }
+  return pictureOfRows(rowBytes);
+}
+
+// Each font of the table `name` (name, bytes, outcome) read or refused as
+// the case says; the page's tests read the same table.
+inline void expectFontCases(const std::string& name) {
+  for (const cases::Case& c : cases::table(name, 3)) {
+    const std::string refusal = expectedRefusal(c[2]);
+    ASSERT_EQ(refusalOf(c[1]), refusal) << c[0];
+    if (refusal != "read") {
+      continue;
+    }
+    const auto font = readFontBytes(c[1]);
+    std::istringstream glyphs(c[2]);
+    std::string glyph;
+    while (std::getline(glyphs, glyph, ';')) {
+      const std::size_t equals = glyph.find('=');
+      const auto codePoint = static_cast<char32_t>(
+          std::stoul(glyph.substr(2, equals - 2), nullptr, 16));
+      EXPECT_EQ(pictureOf(*font, codePoint),
+                expectedPicture(glyph.substr(equals + 1)))
+          << c[0] << ": " << glyph;
+    }
+  }
 }
 
 }  // namespace quorvane::test

@@ -3,9 +3,13 @@
 // boxes fontTools reads, as a BDF read by the BDF reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "fonts/font.h"
 #include "fonts/font_test_support.h"
@@ -162,6 +166,71 @@ TEST(FreetypeFonts, APcfWithoutItsCharsetIsRefusedForLackingUnicode) {
   const auto oracle = readFontBytes(withCharset);
   expectSameGlyphs(*read, *oracle, U'g', U'j', 2);
   static_cast<void>(std::remove(source.c_str()));
+  static_cast<void>(std::remove(pcf.c_str()));
+}
+
+// Each font of the BDF table (tests/cases/) that the BDF reader reads, made
+// a PCF by bdftopcf with the properties it needs, gives the same glyphs
+// through FreeType: ENCODING 0, boxes 1 and 8 wide and high, a glyph at
+// each edge of its box. PCF has no code point above U+FFFF.
+TEST(FreetypeFonts, PcfsOfTheSharedBdfTableReadAsItSays) {
+  const std::string bdf = scratch("table.bdf");
+  const std::string pcf = scratch("table.pcf");
+  std::size_t compared = 0;
+  for (const cases::Case& c : cases::table("bdf_fonts.tsv", 3)) {
+    if (test::expectedRefusal(c[2]) != "read" ||
+        c[2].find("U+10FFFF") != std::string::npos) {
+      continue;
+    }
+    const std::size_t boxAt = c[1].find("FONTBOUNDINGBOX ");
+    std::istringstream boxFields(
+        c[1].substr(boxAt + 16, c[1].find('\n', boxAt) - boxAt - 16));
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+    boxFields >> width >> height >> x >> y;
+    std::vector<std::string> glyphLines;
+    std::istringstream lines(c[1]);
+    for (std::string line; std::getline(lines, line);) {
+      glyphLines.push_back(line);
+    }
+    const std::string header =
+        "FONT -test-table-medium-r-normal--8-80-75-75-c-80-iso10646-1\n"
+        "SIZE 8 75 75\n";
+    const std::string properties =
+        "STARTPROPERTIES 5\nPIXEL_SIZE 8\nFONT_ASCENT " +
+        std::to_string(height + y) + "\nFONT_DESCENT " + std::to_string(-y) +
+        "\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
+        "ENDPROPERTIES\nCHARS " +
+        std::to_string(std::count_if(
+            glyphLines.begin(), glyphLines.end(),
+            [](const std::string& line) { return line == "STARTCHAR g"; })) +
+        "\n";
+    std::string text = c[1];
+    text.insert(text.find('\n', boxAt) + 1, properties);
+    text.insert(boxAt, header);
+    for (std::size_t at = text.find("\nBBX "); at != std::string::npos;
+         at = text.find("\nBBX ", at + 30)) {
+      text.insert(at + 1, "SWIDTH 500 0\nDWIDTH 8 0\n");
+    }
+    test::writeFile(bdf, text);
+    ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + bdf), 0) << c[0];
+    const auto font = openFont(pcf);
+    std::istringstream glyphs(c[2]);
+    std::string glyph;
+    while (std::getline(glyphs, glyph, ';')) {
+      const std::size_t equals = glyph.find('=');
+      const auto codePoint = static_cast<char32_t>(
+          std::stoul(glyph.substr(2, equals - 2), nullptr, 16));
+      EXPECT_EQ(pictureOf(*font, codePoint),
+                test::expectedPicture(glyph.substr(equals + 1)))
+          << c[0] << ": " << glyph;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 0U);
+  static_cast<void>(std::remove(bdf.c_str()));
   static_cast<void>(std::remove(pcf.c_str()));
 }
 

@@ -248,5 +248,11 @@ TEST(PsfReader, ATableThatMapsNothingIsRefused) {
   EXPECT_EQ(refusalOf(psf2Font(8, 1, 0x18, "e\xFF")), "read");
 }
 
+// The table the page's reader is held to as well: each header field at
+// the ends of its range and one beyond, and the table's code points.
+TEST(PsfReader, ReadsAndRefusesTheFontsOfTheSharedTable) {
+  test::expectFontCases("psf_fonts.tsv");
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "tests/cases/case_table.h"
 
 namespace quorvane {
 namespace {
@@ -77,6 +80,32 @@ TEST(HexFileParse, RefusesEachKindOfInvalidLineWithItsNumber) {
     ASSERT_NE(error, nullptr) << c.content;
     EXPECT_EQ(error->lineNumber, c.line) << c.content;
     EXPECT_EQ(error->problem, c.problem) << c.content;
+  }
+}
+
+// The table the page's reader is held to as well: each record's byte
+// count, type and digits at the ends of their ranges and one beyond.
+TEST(HexFileParse, TakesAndRefusesTheRecordsOfTheSharedTable) {
+  const std::map<std::string, HexProblem> problems = {
+      {"noColon", HexProblem::kNoColon},
+      {"notHexDigit", HexProblem::kNotHexDigit},
+      {"oddDigitCount", HexProblem::kOddDigitCount},
+      {"lengthMismatch", HexProblem::kLengthMismatch},
+      {"badChecksum", HexProblem::kBadChecksum},
+      {"unknownType", HexProblem::kUnknownType},
+      {"lengthForType", HexProblem::kLengthForType},
+      {"afterEndOfFile", HexProblem::kAfterEndOfFile},
+  };
+  for (const cases::Case& c : cases::table("hex_records.tsv", 4)) {
+    const auto result = HexFile::parse(c[1], "\n");
+    const auto* error = std::get_if<HexError>(&result);
+    if (c[3] == "taken") {
+      EXPECT_EQ(error, nullptr) << c[0];
+      continue;
+    }
+    ASSERT_NE(error, nullptr) << c[0];
+    EXPECT_EQ(error->lineNumber, std::stoul(c[2])) << c[0];
+    EXPECT_EQ(error->problem, problems.at(c[3])) << c[0];
   }
 }
 
@@ -312,6 +341,46 @@ TEST(HexFilePut, WritesDigitsInTheRecordsLetterCaseOrElseTheFiles) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(patched(c.content, c.puts).render(), c.rendered) << c.name;
+  }
+}
+
+// A file whose only hex letter is one of a-f or A-F, in a data byte or
+// in the checksum: its new records and end record are written in that
+// letter's case, each letter at both ends of both ranges. Beside a letter
+// of the other case, it makes them uppercase.
+TEST(HexFilePut, NewRecordsFollowTheCaseOfEachLetterOfTheFile) {
+  const struct {
+    const char* letter;
+    const char* inData;
+    const char* inChecksum;
+    const char* besideTheOtherCase;
+  } cases[] = {
+      {"a", ":010060000a95", ":0100000056a9", ":01000000aA55"},
+      {"b", ":010060000b94", ":0100000046b9", ":01000000bA45"},
+      {"c", ":010060000c93", ":0100000036c9", ":01000000cA35"},
+      {"d", ":010059000d99", ":0100000026d9", ":01000000dA25"},
+      {"e", ":010058000e99", ":0100000016e9", ":01000000eA15"},
+      {"f", ":010057000f99", ":0100000006f9", ":01000000fA05"},
+      {"A", ":010060000A95", ":0100000056A9", ":01000000Aa55"},
+      {"B", ":010060000B94", ":0100000046B9", ":01000000Ba45"},
+      {"C", ":010060000C93", ":0100000036C9", ":01000000Ca35"},
+      {"D", ":010059000D99", ":0100000026D9", ":01000000Da25"},
+      {"E", ":010058000E99", ":0100000016E9", ":01000000Ea15"},
+      {"F", ":010057000F99", ":0100000006F9", ":01000000Fa05"},
+  };
+  for (const auto& c : cases) {
+    const bool lower = c.letter[0] >= 'a';
+    const std::string added =
+        lower ? ":0102000012eb\n:00000001ff\n" : ":0102000012EB\n:00000001FF\n";
+    for (const char* record : {c.inData, c.inChecksum}) {
+      const std::string content = std::string(record) + "\n";
+      EXPECT_EQ(patched(content, {{0x0200, {0x12}}}).render(), content + added)
+          << record;
+    }
+    const std::string mixed = std::string(c.besideTheOtherCase) + "\n";
+    EXPECT_EQ(patched(mixed, {{0x0200, {0x12}}}).render(),
+              mixed + ":0102000012EB\n:00000001FF\n")
+        << mixed;
   }
 }
 

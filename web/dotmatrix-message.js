@@ -17,6 +17,8 @@
   // A control character would break the table: its cell stays empty, as
   // glyphs leaves it.
   const isControl = (c) => c < 0x20 || (c >= 0x7f && c < 0xa0);
+  // A surrogate is no character UTF-8 can write: a font may still name one.
+  const isSurrogate = (c) => c >= 0xd800 && c <= 0xdfff;
 
   // The font's name as a cell: a tab or line end in it would break the
   // table, and becomes a space, as glyphs writes it. An entry that names
@@ -41,7 +43,7 @@
     const lines = placed.map((entry) => {
       const address = hexFile.characterAddress(entry.number);
       const hex = address.toString(16).toUpperCase().padStart(4, '0');
-      const character = isControl(entry.character) ? '' : String.fromCodePoint(entry.character);
+      const character = isControl(entry.character) || isSurrogate(entry.character) ? '' : String.fromCodePoint(entry.character);
       const label = charsets.codePointLabel(entry.character);
       return `${entry.number}\t${character}\t${label}\t${address / 8 + 1}\t0x${hex}\t${fontCell(entry.font)}\n`;
     });

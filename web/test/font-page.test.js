@@ -326,3 +326,42 @@ test('an outline font larger than the grid is fitted with no part cut off', TIME
     assert.equal(lit[Math.floor((top + bottom) / 2)], 1, JSON.stringify(lit));
   });
 });
+
+// A character beyond the BMP is two UTF-16 units in the field: it is drawn,
+// listed, downloaded in font.txt and written to map.tsv as one character.
+// The font also has glyphs at the first unit of each (a lone surrogate,
+// which a field reading only that unit would find) and at the one after.
+test('a character beyond the BMP stays one character through the list, font.txt and map.tsv', TIMEOUT, async () => {
+  const glyphs = [
+    [0x20000, [0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81]],
+    [0x1f600, [0x3c, 0x42, 0xa5, 0x81, 0xa5, 0x99, 0x42, 0x3c]],
+    [0xd840, [0xff, 0, 0, 0, 0, 0, 0, 0]],
+    [0xd83d, [0, 0xff, 0, 0, 0, 0, 0, 0]],
+    [0x20001, [0, 0, 0xff, 0, 0, 0, 0, 0]],
+  ];
+  const glyphText = ([codePoint, rows]) =>
+    `STARTCHAR u${codePoint.toString(16)}\nENCODING ${codePoint}\nBBX 8 8 0 0\nBITMAP\n` +
+    rows.map((b) => b.toString(16).padStart(2, '0')).join('\n') +
+    '\nENDCHAR\n';
+  const font = scratchFile(
+    'beyond-bmp.bdf',
+    `STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nCHARS ${glyphs.length}\n${glyphs.map(glyphText).join('')}ENDFONT\n`,
+  );
+  await withPage(async (page) => {
+    assert.match(await openFont(page, font), /beyond-bmp\.bdf/);
+    await chooseOptions(page, ROW_MSB);
+    assert.equal(await typeCharacter(page, '𠀀'), hexLine(glyphs[0][1]));
+    await addToFont(page, 1);
+    assert.equal(await typeCharacter(page, '😀'), hexLine(glyphs[1][1]));
+    await addToFont(page, 10);
+    const listed = await page.$$eval('#font-list-view .character', (spans) => spans.map((s) => s.textContent));
+    const labels = await page.$$eval('#font-list-view .code-point', (spans) => spans.map((s) => s.textContent));
+    assert.deepEqual([listed, labels], [['𠀀', '😀'], ['U+20000', 'U+1F600']]);
+    assert.equal(await downloadFont(page), `1\n${hexLine(glyphs[0][1])}\n10\n${hexLine(glyphs[1][1])}\n`);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-map')]);
+    assert.equal(
+      fs.readFileSync(await download.path(), 'utf8'),
+      'number\tcharacter\tcode point\tslot\taddress\n1\t𠀀\tU+20000\t1\t0x0000\n10\t😀\tU+1F600\t17\t0x0080\n',
+    );
+  });
+});

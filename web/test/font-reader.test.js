@@ -20,6 +20,7 @@ const {
   HAND_BDF,
   HAND_BDF_GLYPHS,
 } = require('./fonts.js');
+const { caseTable } = require('./cases.js');
 
 test.after(removeScratchDirectories);
 
@@ -130,6 +131,47 @@ test('a BDF font puts each glyph on its own box and the font baseline', () => {
   const crlf = readFont(Buffer.from(HAND_BDF.replace(/\n/g, '\r\n'))).font;
   assert.deepEqual(crlf.glyphFor(0x67), picture(...HAND_BDF_GLYPHS.g));
 });
+
+// A table of fonts the command's reader is held to as well (tests/cases/):
+// each font read, with the glyphs the case names, or refused in the words
+// the case names.
+const REFUSALS = {
+  notAFont: () => fonts.NOT_A_FONT,
+  noUnicode: () => /Unicode/,
+  line: (line) => new RegExp(`（第 ${line} 行）$`),
+  tooLarge: (width, height) => new RegExp(`字形为 ${width} × ${height} 点`),
+};
+
+async function expectFontCases(t, table) {
+  for (const [name, bytes, outcome] of caseTable(table, 3)) {
+    await t.test(name, () => {
+      const { font, error } = readFont(Buffer.from(bytes, 'latin1'));
+      const [kind, ...values] = outcome.split(' ');
+      if (REFUSALS[kind]) {
+        const expected = REFUSALS[kind](...values);
+        if (typeof expected === 'string') assert.equal(error, expected);
+        else assert.match(String(error), expected);
+        return;
+      }
+      assert.equal(error, undefined);
+      for (const glyph of outcome.split(';')) {
+        const [label, rows] = glyph.split('=');
+        const found = font.glyphFor(parseInt(label.slice(2), 16));
+        const hex = (b) => b.toString(16).toUpperCase().padStart(2, '0');
+        assert.equal(found ? pack.pack(found, ROW_MSB).map(hex).join(' ') : 'missing', rows, label);
+      }
+    });
+  }
+}
+
+// ENCODING, the box and BBX at each end of their ranges and one beyond.
+test('the BDF fonts of the shared table are read and refused as the command reads and refuses them', (t) =>
+  expectFontCases(t, 'bdf_fonts.tsv'));
+
+// Each header field at the ends of its range and one beyond, and the
+// table's code points.
+test('the PSF fonts of the shared table are read and refused as the command reads and refuses them', (t) =>
+  expectFontCases(t, 'psf_fonts.tsv'));
 
 test('fonts with glyphs above 8 x 8 are refused, naming their size', () => {
   const bigGlyph = HAND_BDF.replace('BBX 4 5 1 -2', 'BBX 4 5 1 -3');

@@ -10,6 +10,7 @@ const { execFileSync, spawnSync } = require('node:child_process');
 const hex = require('../dotmatrix-hex.js');
 const { TOOL } = require('./page-helpers.js');
 const { scratchDirectory, removeScratchDirectories } = require('./fonts.js');
+const { caseTable } = require('./cases.js');
 
 test.after(removeScratchDirectories);
 const scratch = scratchDirectory();
@@ -67,6 +68,25 @@ test('a line that is no valid record is refused with its number, as the tool ref
       assert.equal(result.memory, undefined);
       assert.deepEqual([result.error.line, result.error.problem], [line, problem]);
       assert.equal(result.error.message, toolVerdict(file, text));
+    });
+  }
+});
+
+// The table the tool's reader is held to as well (tests/cases/): byte
+// counts, types and digits at the ends of their ranges and one beyond,
+// each judged by the built tool too.
+test('the records of the shared table are taken and refused as the tool takes and refuses them', async (t) => {
+  for (const [name, text, line, problem] of caseTable('hex_records.tsv', 4)) {
+    await t.test(name, () => {
+      const file = path.join(scratch, 'shared.hex');
+      const result = hex.readHexFile(text, file);
+      const verdict = toolVerdict(file, text);
+      if (problem === 'taken') {
+        assert.deepEqual([result.error, verdict], [undefined, null]);
+        return;
+      }
+      assert.deepEqual([result.error.line, result.error.problem], [Number(line), problem]);
+      assert.equal(result.error.message, verdict);
     });
   }
 });

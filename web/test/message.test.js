@@ -12,6 +12,7 @@ const { MISAKI_GOTHIC, scratchDirectory, removeScratchDirectories } = require('.
 const pack = require('../dotmatrix-pack.js');
 const { codePointLabel } = require('../dotmatrix-charsets.js');
 const { mapTable, messageNumbers } = require('../dotmatrix-message.js');
+const { caseTable } = require('./cases.js');
 
 test.after(removeScratchDirectories);
 const scratch = scratchDirectory();
@@ -50,6 +51,18 @@ function glyphsWithMap() {
   assert.equal(run.status, 0, run.stderr.toString('latin1'));
   return { batch: run.stdout, map, table: fs.readFileSync(map, 'utf8') };
 }
+
+// The table glyphs' map is held to as well (tests/cases/): a control
+// character's cell is empty, at each end of both control ranges; the
+// characters beside them and beyond the BMP are written whole.
+test('map.tsv leaves the cell of each control character empty, as glyphs does', () => {
+  for (const [label, bytes] of caseTable('map_characters.tsv', 2)) {
+    const codePoint = parseInt(label.slice(2), 16);
+    const { text } = mapTable([{ number: 1, character: codePoint }]);
+    const cell = Buffer.from(bytes, 'latin1').toString('utf8');
+    assert.equal(text.split('\n')[1], `1\t${cell}\t${label}\t1\t0x0000\t`, label);
+  }
+});
 
 test('map.tsv of the list is the table glyphs --map writes, the font of each named', () => {
   const { batch, table } = glyphsWithMap();

@@ -3,6 +3,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const pack = require('../dotmatrix-pack.js');
+const { caseTable } = require('./cases.js');
 
 const { picture, GLYPHS, KNOWN, ROW_MSB, COL_LSB, describeOptions } = require('./glyphs.js');
 
@@ -100,6 +101,23 @@ test('a pasted line is read back into eight bytes', async (t) => {
       assert.equal(result.bytes, undefined);
       assert.match(result.error, message);
     });
+  }
+});
+
+// The table the tool's numbers are held to as well (tests/cases/): each
+// end, one beyond, leading zeros, digits past any int, what is not digits.
+test('character numbers of the shared table are taken as the tool takes them', () => {
+  for (const [typed, expected] of caseTable('character_numbers.tsv', 2)) {
+    assert.equal(pack.parseCharacterNumber(typed), expected === 'refused' ? null : Number(expected), JSON.stringify(typed));
+  }
+});
+
+// The table glyphs --first is held to as well (tests/cases/): a run
+// whose last number is 5119 is taken, one beyond is refused.
+test('runs of the shared table are taken up to 5119 as glyphs takes them', () => {
+  for (const [first, count, verdict] of caseTable('number_runs.tsv', 3)) {
+    const error = pack.batchNumbersError(Number(first), Number(count));
+    assert.equal(error === null, verdict === 'taken', `${first} + ${count}`);
   }
 });
 
