@@ -16,7 +16,6 @@
 namespace quorvane {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t kByteOrderMarkCharacter = 0xFEFF;
 
 // Line by line, so that a long text never stands four bytes a character.
@@ -50,13 +49,6 @@ std::string utf8File(Console& console, Platform& platform,
     refuseNamedFile(console, path, texts::kNotUtf8);
   }
   return content;
-}
-
-std::string withoutByteOrderMark(std::string text) {
-  if (text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
-    text.erase(0, kByteOrderMark.size());
-  }
-  return text;
 }
 
 // UTF-8 that comes in pieces, decoded a piece at a time: the bytes of a
@@ -228,27 +220,6 @@ MessageMap loadMessageMap(Console& console, Platform& platform,
     refuseMapLine(console, path, *problem);
   }
   return map;
-}
-
-std::string loadMessage(Console& console, Platform& platform,
-                        const MessageSource& source) {
-  if (source.text) {
-    std::string text = platform.utf8FromArgument(*source.text);
-    if (!decodeUtf8(text)) {
-      showCommandUsageError(console, *source.text);
-      throw FileRefused{};
-    }
-    return text;
-  }
-  const std::string& path = *source.file;
-  if (path != "-") {
-    return withoutByteOrderMark(utf8File(console, platform, path));
-  }
-  std::string content = platform.standardInput();
-  if (!isUtf8(content)) {
-    refuseNamedFile(console, path, texts::kNotUtf8);
-  }
-  return withoutByteOrderMark(std::move(content));
 }
 
 void sayCharacter(Console& console, std::size_t line, std::size_t column,

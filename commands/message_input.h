@@ -28,12 +28,6 @@ struct MessageSource {
   std::optional<std::string> file;
 };
 
-// The message in UTF-8, a byte order mark that opens a file left out.
-// Throws MessageRefused: a file that cannot be read or is not UTF-8, an
-// argument that is not text (a usage error).
-std::string loadMessage(Console& console, Platform& platform,
-                        const MessageSource& source);
-
 // What a message is read into, a character at a time, as it is read.
 class MessageSink {
  public:
