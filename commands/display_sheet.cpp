@@ -281,9 +281,9 @@ HexError DisplayFileReader::hexError() const {
 void DisplayFileReader::State::take(std::string_view piece) {
   const ByteKinds& kinds = byteKinds();
   for (const char c : piece) {
-    const std::uint8_t kind = kinds[static_cast<unsigned char>(c)];
-    binary = binary || (kind & kBinaryByte) != 0;
-    blank = blank && (kind & kBlankByte) != 0;
+    const std::uint8_t byteKind = kinds[static_cast<unsigned char>(c)];
+    binary = binary || (byteKind & kBinaryByte) != 0;
+    blank = blank && (byteKind & kBlankByte) != 0;
   }
   // Past a bad line of a hex file, only a binary byte could change what
   // is said.

@@ -119,7 +119,6 @@ Reading readInPieces(std::string_view content, std::size_t size) {
 // with the same problem and line, however it is cut into pieces.
 TEST(DisplayFileReader, JudgesHexLinesTooLongToKeepAsTheHexFileDoes) {
   const std::string digits(TextLine::kLongestKeptLine + 10, 'A');
-  const std::string first = ":00000001FF\n";
   const std::string cases[] = {
       ":0100000011EE\n:" + digits + "\n",     // even digits
       ":0100000011EE\n:" + digits + "A\r\n",  // odd digits
