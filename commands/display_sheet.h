@@ -1,10 +1,13 @@
 // What a display file holds, character by character, as the page's sheet
 // reads it: from an Intel HEX file (later records winning, a byte no
-// record gives read as 0xFF) or from the tool's batch input.
+// record gives read as 0xFF) or from the tool's batch input. Only the
+// character area, addresses 0x0000 to 0xFFFF, counts: a file that holds
+// more (the image of a whole memory chip) reads as its area alone.
 #ifndef QUORVANE_COMMANDS_DISPLAY_SHEET_H_
 #define QUORVANE_COMMANDS_DISPLAY_SHEET_H_
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +37,10 @@ struct BatchLineProblem {
 struct DisplaySheet {
   // Every number 1 to 5119 whose slot holds a byte, in number order.
   std::vector<SheetCharacter> characters;
-  std::size_t found = 0;    // characters that are not erased
-  std::size_t erased = 0;   // characters that are
-  std::size_t outside = 0;  // bytes at addresses of no character's slot
+  std::size_t found = 0;   // characters that are not erased
+  std::size_t erased = 0;  // characters that are
+  // Bytes of the character area at addresses of no character's slot.
+  std::size_t outside = 0;
   // A batch's lines that were passed over, and how many were a number or
   // a byte line as they should be.
   std::vector<BatchLineProblem> badLines;
@@ -61,7 +65,42 @@ DisplaySheet sheetOfHexFile(const HexFile& file);
 // A later character of the same number wins. A line that is not what it
 // should be is passed over, as the dialogue passes it over, and noted in
 // badLines; blank lines between characters are no fault.
+// A lone Ctrl+Z (0x1A) on the last line, as old Windows editors end a
+// text, ends the batch there.
 DisplaySheet sheetOfBatch(std::string_view content);
+
+// A display file read piece by piece, once, as show reads it: a hex file
+// or a batch, told apart, checked and refused as the functions above
+// and show's checks would the whole text, while only the character area
+// is kept, whatever the file's size.
+class DisplayFileReader {
+ public:
+  enum class Problem {
+    kNone,
+    kBinary,          // looksBinary()
+    kBlank,           // isBlankText()
+    kNoDisplayLines,  // a batch with no good line
+    kHexLine,         // a hex file's line cannot be read: hexError()
+  };
+
+  DisplayFileReader();
+  ~DisplayFileReader();
+  DisplayFileReader(const DisplayFileReader&) = delete;
+  DisplayFileReader& operator=(const DisplayFileReader&) = delete;
+
+  // The file's next bytes.
+  void take(std::string_view piece);
+  // After the last piece: what is wrong with the file, if anything.
+  Problem finish();
+  // Once finish() found no problem.
+  [[nodiscard]] const DisplaySheet& sheet() const;
+  // Once finish() returned kHexLine.
+  [[nodiscard]] HexError hexError() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace quorvane
 

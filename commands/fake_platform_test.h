@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "commands/platform.h"
@@ -67,7 +69,22 @@ struct Files {
   std::map<std::string, std::string> content;
   std::map<std::string, HexStoreFailure::Kind> refused;
   std::map<std::string, int> commits;
+  // When not 0, files and standard input are read in pieces of this many
+  // bytes, as a slow pipe would hand them.
+  std::size_t pieceSize = 0;
 };
+
+// `text` handed to `take` in pieces of `size` bytes (whole when 0).
+inline void inPieces(std::string_view text, std::size_t size,
+                     const std::function<void(std::string_view)>& take) {
+  if (size == 0) {
+    take(text);
+    return;
+  }
+  for (std::size_t at = 0; at < text.size(); at += size) {
+    take(text.substr(at, size));
+  }
+}
 
 class FileStore : public HexStore {
  public:
@@ -81,6 +98,13 @@ class FileStore : public HexStore {
       return std::nullopt;
     }
     return found->second;
+  }
+  bool readPieces(const std::function<void(std::string_view)>& take) override {
+    const std::optional<std::string> content = read();
+    if (content) {
+      inPieces(*content, files_.pieceSize, take);
+    }
+    return content.has_value();
   }
   bool lock() override {
     refuseIfAsked();
@@ -185,6 +209,10 @@ class FakePlatform : public Platform {
       throw InputFailure("read failed");
     }
     return input;
+  }
+  void standardInputPieces(
+      const std::function<void(std::string_view)>& take) override {
+    inPieces(standardInput(), files.pieceSize, take);
   }
 
   Files files;

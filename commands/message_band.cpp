@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,62 +54,93 @@ std::vector<const SheetCharacter*> byNumber(const DisplaySheet& sheet) {
   return found;
 }
 
+// The bands of the message as it is read: each drawn as soon as it is
+// full, so that only one console width of glyphs is ever held.
+class BandWriter : public MessageSink {
+ public:
+  BandWriter(const DisplaySheet& sheet, const MessageMap& map,
+             const MessageBandRequest& request, Console& console)
+      : slots_(byNumber(sheet)),
+        map_(map),
+        packing_(request.packing),
+        console_(console),
+        style_(request.ascii || !console.showsBlockCharacters()
+                   ? DrawingStyle::kAscii
+                   : DrawingStyle::kBlocks),
+        perBand_(
+            std::max<std::size_t>(1, console.outputColumns() / kGlyphSize)) {}
+
+  void character(std::size_t line, std::size_t column,
+                 char32_t character) override {
+    const std::optional<int> number = map_.numberOf(character);
+    const SheetCharacter* slot =
+        number ? slots_[static_cast<std::size_t>(*number)] : nullptr;
+    if (slot == nullptr || slot->erased) {
+      ++undrawn_;
+      sayCharacter(console_, line, column, character,
+                   number ? texts::kMessageSlotEmpty : texts::kMessageNotInMap);
+      cells_.emplace_back();
+    } else {
+      cells_.emplace_back(unpack(slot->bytes, packing_));
+    }
+    lineDrawn_ = true;
+    if (cells_.size() == perBand_) {
+      drawBand();
+    }
+  }
+
+  // Each band, and each part of a band the width wraps, stands apart; an
+  // empty line is an empty line.
+  void lineEnd(std::size_t /*line*/) override {
+    if (!cells_.empty()) {
+      drawBand();
+    } else if (!lineDrawn_) {
+      console_.writeOut("\n");
+    }
+    lineDrawn_ = false;
+  }
+
+  [[nodiscard]] std::size_t undrawn() const { return undrawn_; }
+
+ private:
+  void drawBand() {
+    out_.clear();
+    appendBand(out_, cells_, 0, cells_.size(), style_);
+    out_.push_back('\n');
+    console_.writeOut(out_);
+    cells_.clear();
+  }
+
+  const std::vector<const SheetCharacter*> slots_;
+  const MessageMap& map_;
+  const Packing packing_;
+  Console& console_;
+  const DrawingStyle style_;
+  const std::size_t perBand_;
+  std::vector<Cell> cells_;  // of the band being filled
+  bool lineDrawn_ = false;   // the line has a character
+  std::string out_;
+  std::size_t undrawn_ = 0;
+};
+
 }  // namespace
 
 int drawMessageBands(const DisplaySheet& sheet,
                      const MessageBandRequest& request, Console& console,
                      Platform& platform) {
-  std::optional<MessageMap> map;
-  std::string message;
   try {
-    map = loadMessageMap(console, platform, request.map);
-    message = loadMessage(console, platform, request.message);
+    const MessageMap map = loadMessageMap(console, platform, request.map);
+    BandWriter writer(sheet, map, request, console);
+    readMessage(console, platform, request.message, writer);
+    console.flush();
+    if (writer.undrawn() != 0) {
+      sayCount(console, writer.undrawn(), texts::kMessageUndrawnCountSuffix);
+      return 1;
+    }
+    return 0;
   } catch (const MessageRefused&) {
     return 2;
   }
-  const DrawingStyle style = request.ascii || !console.showsBlockCharacters()
-                                 ? DrawingStyle::kAscii
-                                 : DrawingStyle::kBlocks;
-  const std::vector<const SheetCharacter*> slots = byNumber(sheet);
-  const std::size_t perBand =
-      std::max<std::size_t>(1, console.outputColumns() / kGlyphSize);
-  std::size_t undrawn = 0;
-  std::string_view rest = message;
-  std::string_view line;
-  std::vector<Cell> cells;
-  for (std::size_t at = 1; takeLine(rest, line); ++at) {
-    // Checked whole when it was read.
-    const std::vector<char32_t> characters = *decodeUtf8(line);
-    cells.clear();
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-      const std::optional<int> number = map->numberOf(characters[i]);
-      const SheetCharacter* slot =
-          number ? slots[static_cast<std::size_t>(*number)] : nullptr;
-      if (slot == nullptr || slot->erased) {
-        ++undrawn;
-        sayCharacter(
-            console, at, i + 1, characters[i],
-            number ? texts::kMessageSlotEmpty : texts::kMessageNotInMap);
-        cells.emplace_back();
-      } else {
-        cells.emplace_back(unpack(slot->bytes, request.packing));
-      }
-    }
-    // Each band, and each part of a band the width wraps, stands apart.
-    std::string out(cells.empty() ? "\n" : "");
-    for (std::size_t first = 0; first < cells.size(); first += perBand) {
-      appendBand(out, cells, first, std::min(perBand, cells.size() - first),
-                 style);
-      out.push_back('\n');
-    }
-    console.writeOut(out);
-  }
-  console.flush();
-  if (undrawn != 0) {
-    sayCount(console, undrawn, texts::kMessageUndrawnCountSuffix);
-    return 1;
-  }
-  return 0;
 }
 
 }  // namespace quorvane

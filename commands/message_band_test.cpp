@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "commands/fake_platform_test.h"
@@ -83,6 +84,29 @@ TEST(MessageBand, DrawsTheGlyphsSideBySideWithNoGap) {
             "...##...\n..####..\n.######.\n########\n"
             "...##...\n...##...\n...##...\n........\n"
             "\n");
+}
+
+// A band is drawn as it fills, whatever the pieces the message comes in:
+// the same bands as the message read whole.
+TEST(MessageBand, TheSameBandsFromAMessageInPieces) {
+  FakePlatform platform = withFiles();
+  platform.files.content["m.txt"] =
+      "AB\xE4\xB8\xAD"
+      "AxAA\r\n\r\nA\xE4\xB8\xAD\n";
+  const std::vector<std::string_view> args = {"d.hex", "--map", "map.tsv",
+                                              "--message-from", "m.txt"};
+  const Outcome whole = show(platform, args, 24);
+  EXPECT_EQ(whole.status, 1);
+  // Three glyphs a band: the first line in three, the second empty.
+  EXPECT_EQ(std::count(whole.out.begin(), whole.out.end(), '\n'),
+            3 * 9 + 1 + 9);
+  for (std::size_t size = 1; size <= 4; ++size) {
+    platform.files.pieceSize = size;
+    const Outcome run = show(platform, args, 24);
+    EXPECT_EQ(run.status, whole.status) << size;
+    EXPECT_EQ(run.out, whole.out) << size;
+    EXPECT_EQ(run.err, whole.err) << size;
+  }
 }
 
 TEST(MessageBand, WrapsAtTheWidthAndFramesWhatItCannotDraw) {

@@ -1,11 +1,13 @@
 #include "commands/message_command.h"
 
 #include <new>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "commands/character_map.h"
+#include "commands/code_points.h"
 #include "commands/message_input.h"
 #include "commands/message_options.h"
 #include "commands/named_file.h"
@@ -85,51 +87,93 @@ std::string cLine(Console& console, std::size_t at, std::string_view text,
   return out;
 }
 
+// Each message line's numbers as the line is read: written out as they
+// come, or, for --format c, gathered with the line's text, which the
+// array's comment and length come before.
+class MessageWriter : public MessageSink {
+ public:
+  MessageWriter(const MessageOptions& options, const MessageMap& map,
+                Console& console)
+      : options_(options),
+        map_(map),
+        console_(console),
+        valueText_(valueTexts(options.value)),
+        separator_(options.cSource ? ", " : " ") {}
+
+  void character(std::size_t line, std::size_t column,
+                 char32_t character) override {
+    std::optional<int> number = map_.numberOf(character);
+    if (!number) {
+      ++missing_;
+      sayCharacter(console_, line, column, character, texts::kMessageNotInMap);
+      number = options_.missing;
+    }
+    if (options_.cSource) {
+      text_.append(utf8Of(character));
+    }
+    if (number) {
+      if (count_++ != 0) {
+        values_.append(separator_);
+      }
+      values_.append(valueText_[static_cast<std::size_t>(*number)]);
+      if (!options_.cSource && values_.size() >= kOutPiece) {
+        start();
+        console_.writeOut(values_);
+        values_.clear();
+      }
+    }
+  }
+
+  void lineEnd(std::size_t line) override {
+    start();
+    if (options_.cSource) {
+      console_.writeOut(cLine(console_, line, text_, values_, count_));
+      text_.clear();
+    } else {
+      values_.push_back('\n');
+      console_.writeOut(values_);
+    }
+    values_.clear();
+    count_ = 0;
+  }
+
+  // The C file's head, once, before its first array: not before the
+  // message could be read at all.
+  void start() {
+    if (options_.cSource && !started_) {
+      console_.writeOut(kCHead);
+    }
+    started_ = true;
+  }
+
+  [[nodiscard]] std::size_t missing() const { return missing_; }
+
+ private:
+  static constexpr std::size_t kOutPiece = 65536;
+
+  const MessageOptions& options_;
+  const MessageMap& map_;
+  Console& console_;
+  const std::vector<std::string> valueText_;
+  const std::string_view separator_;
+  std::string text_;    // the line's text, for --format c
+  std::string values_;  // not yet written
+  std::size_t count_ = 0;
+  std::size_t missing_ = 0;
+  bool started_ = false;
+};
+
 int runMessage(const MessageOptions& options, Console& console,
                Platform& platform) {
   const MessageMap map = loadMessageMap(console, platform, options.map);
-  const std::string message = loadMessage(console, platform, options.source);
-  if (options.cSource) {
-    console.writeOut(kCHead);
-  }
-  const std::string_view separator = options.cSource ? ", " : " ";
-  std::size_t missing = 0;
-  std::string_view rest = message;
-  std::string_view line;
-  const std::vector<std::string> valueText = valueTexts(options.value);
-  std::string values;
-  for (std::size_t at = 1; takeLine(rest, line); ++at) {
-    values.clear();
-    std::size_t count = 0;
-    // Checked whole before the run started.
-    const std::vector<char32_t> characters = *decodeUtf8(line);
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-      std::optional<int> number = map.numberOf(characters[i]);
-      if (!number) {
-        ++missing;
-        sayCharacter(console, at, i + 1, characters[i],
-                     texts::kMessageNotInMap);
-        number = options.missing;
-      }
-      if (number) {
-        if (count++ != 0) {
-          values.append(separator);
-        }
-        values.append(valueText[static_cast<std::size_t>(*number)]);
-      }
-    }
-    if (options.cSource) {
-      console.writeOut(cLine(console, at, line, values, count));
-    } else {
-      values.push_back('\n');
-      console.writeOut(values);
-    }
-  }
+  MessageWriter writer(options, map, console);
+  readMessage(console, platform, options.source, writer);
+  writer.start();
   console.flush();
-  if (missing != 0) {
-    sayCount(console, missing, texts::kMessageMissingCountSuffix);
+  if (writer.missing() != 0) {
+    sayCount(console, writer.missing(), texts::kMessageMissingCountSuffix);
   }
-  return missing != 0 && !options.missing ? 1 : 0;
+  return writer.missing() != 0 && !options.missing ? 1 : 0;
 }
 
 }  // namespace

@@ -84,6 +84,66 @@ TEST(MessageCommand, EachLineOfTheMessageGivesALineOfNumbers) {
   }
 }
 
+// However the file or the pipe cuts the message (within a character, a
+// CR LF, the byte order mark), each line gives the same numbers.
+TEST(MessageCommand, ReadsTheMessageInPiecesOfAnySize) {
+  FakePlatform platform = withMap();
+  platform.files.content["m.txt"] =
+      "\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x96\x87\xE3\x80\x82\r\nA \xE4\xB8\xAD\r\n"
+      "\r\n\xE3\x80\x80x\r\r\n\xE6\x96\x87\r";
+  platform.input = platform.files.content["m.txt"];
+  const std::vector<std::vector<std::string_view>> runs = {
+      {"--map", "map.tsv", "--from", "m.txt"},
+      {"--map", "map.tsv", "-"},
+      {"--map", "map.tsv", "--from", "m.txt", "--format", "c"},
+  };
+  const Outcome whole = message(platform, runs[0]);
+  EXPECT_EQ(whole.out, "1 19 5119\n9 100 1\n\n10\n19\n");
+  EXPECT_EQ(whole.err, notInMap(4, 2, "x", "U+0078") +
+                           notInMap(4, 3, "\r", "U+000D") + countLine(2));
+  for (const auto& args : runs) {
+    platform.files.pieceSize = 0;
+    const Outcome expected = message(platform, args);
+    for (std::size_t size = 1; size <= 5; ++size) {
+      platform.files.pieceSize = size;
+      const Outcome run = message(platform, args);
+      EXPECT_EQ(run.status, expected.status) << size << args.back();
+      EXPECT_EQ(run.out, expected.out) << size << args.back();
+      EXPECT_EQ(run.err, expected.err) << size << args.back();
+    }
+  }
+}
+
+// A message is read as it comes: what turns out not to be UTF-8 after
+// lines were written is refused then, with status 2.
+TEST(MessageCommand, RefusesAMessageThatTurnsOutNotToBeUtf8) {
+  FakePlatform platform = withMap();
+  platform.files.pieceSize = 2;
+  const std::string refusal = std::string(texts::kFileCannotReadPrefix) +
+                              "m.txt" +
+                              std::string(texts::kHexCannotUseSeparator) +
+                              std::string(texts::kNotUtf8) + "\n";
+  const struct {
+    std::string content;
+    std::string out;
+  } cases[] = {
+      {"A\nA\xE9", "9\n"},
+      {"A\nA\xE4\xB8", "9\n"},  // cut short at the end
+      {"A\n\xE4\xB8\xAD"
+       "A\xBF",
+       "9\n"},               // a stray continuation byte
+      {"\xED\xA0\x80", ""},  // a surrogate, over two pieces
+  };
+  for (const auto& c : cases) {
+    platform.files.content["m.txt"] = c.content;
+    const Outcome run =
+        message(platform, {"--map", "map.tsv", "--from", "m.txt"});
+    EXPECT_EQ(run.status, 2) << c.content;
+    EXPECT_EQ(run.out, c.out) << c.content;
+    EXPECT_EQ(run.err, refusal) << c.content;
+  }
+}
+
 TEST(MessageCommand, TheArgumentIsTakenFromTheCommandLinesCharacterSet) {
   FakePlatform platform = withMap();
   // The fake platform's conversion puts the argument between < and >.

@@ -1,7 +1,10 @@
 #include "commands/message_input.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "commands/code_points.h"
 #include "dialogue/command_line.h"
@@ -13,7 +16,7 @@
 namespace quorvane {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char32_t kByteOrderMarkCharacter = 0xFEFF;
 
 // Line by line, so that a long text never stands four bytes a character.
 bool isUtf8(std::string_view text) {
@@ -48,14 +51,166 @@ std::string utf8File(Console& console, Platform& platform,
   return content;
 }
 
-std::string withoutByteOrderMark(std::string text) {
-  if (text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
-    text.erase(0, kByteOrderMark.size());
+// UTF-8 that comes in pieces, decoded a piece at a time: the bytes of a
+// character a piece cuts wait for the next one.
+class Utf8Pieces {
+ public:
+  // The characters `piece` completes; nothing when the text is not UTF-8.
+  std::optional<std::vector<char32_t>> take(std::string_view piece) {
+    std::vector<char32_t> characters;
+    if (!waiting_.empty()) {
+      const std::size_t more = std::min(piece.size(), neededAfter(waiting_));
+      waiting_.append(piece.substr(0, more));
+      piece.remove_prefix(more);
+      if (waiting_.size() < sequenceLength(waiting_.front())) {
+        return characters;
+      }
+      std::optional<std::vector<char32_t>> first = decodeUtf8(waiting_);
+      if (!first) {
+        return std::nullopt;
+      }
+      characters = std::move(*first);
+      waiting_.clear();
+    }
+    const std::size_t whole = wholeCharacters(piece);
+    std::optional<std::vector<char32_t>> rest =
+        decodeUtf8(piece.substr(0, whole));
+    if (!rest) {
+      return std::nullopt;
+    }
+    characters.insert(characters.end(), rest->begin(), rest->end());
+    waiting_.assign(piece.substr(whole));
+    return characters;
   }
-  return text;
+
+  // True when the text ended on a whole character.
+  [[nodiscard]] bool ended() const { return waiting_.empty(); }
+
+ private:
+  // The bytes a sequence takes by its first byte; 1 for a byte that
+  // starts none, for the decoder to refuse.
+  static std::size_t sequenceLength(char first) {
+    const auto byte = static_cast<unsigned char>(first);
+    if (byte >= 0xC0 && byte < 0xE0) {
+      return 2;
+    }
+    if (byte >= 0xE0 && byte < 0xF0) {
+      return 3;
+    }
+    return byte >= 0xF0 && byte < 0xF8 ? 4 : 1;
+  }
+  static std::size_t neededAfter(std::string_view started) {
+    return sequenceLength(started.front()) - started.size();
+  }
+  // How many bytes of `piece` end on a character's last byte: a sequence
+  // its end cuts waits.
+  static std::size_t wholeCharacters(std::string_view piece) {
+    const std::size_t size = piece.size();
+    for (std::size_t back = 1; back <= 4 && back <= size; ++back) {
+      const auto byte = static_cast<unsigned char>(piece[size - back]);
+      if ((byte & 0xC0) != 0x80) {
+        return sequenceLength(piece[size - back]) > back ? size - back : size;
+      }
+    }
+    return size;
+  }
+
+  std::string waiting_;
+};
+
+// The characters of a message into its sink, line by line: a CR before an
+// LF, or at the end of the text, belongs to the line end.
+class MessageLines {
+ public:
+  explicit MessageLines(MessageSink& sink) : sink_(sink) {}
+
+  void take(const std::vector<char32_t>& characters) {
+    for (const char32_t c : characters) {
+      if (c == U'\n') {
+        return_ = false;
+        endLine();
+        continue;
+      }
+      if (std::exchange(return_, false)) {
+        sink_.character(line_, ++column_, U'\r');
+      }
+      open_ = true;
+      if (c == U'\r') {
+        return_ = true;
+      } else {
+        sink_.character(line_, ++column_, c);
+      }
+    }
+  }
+
+  void finish() {
+    if (open_) {
+      endLine();
+    }
+  }
+
+ private:
+  void endLine() {
+    sink_.lineEnd(line_);
+    ++line_;
+    column_ = 0;
+    open_ = false;
+  }
+
+  MessageSink& sink_;
+  std::size_t line_ = 1;
+  std::size_t column_ = 0;
+  bool open_ = false;    // a character of the line has come
+  bool return_ = false;  // a CR came last and waits
+};
+
+// The UTF-8 text of a file or of standard input, piece by piece into
+// `lines`; a byte order mark that opens it left out.
+void readMessageFile(Console& console, Platform& platform,
+                     const std::string& path, MessageLines& lines) {
+  Utf8Pieces decoder;
+  bool first = true;
+  const auto take = [&](std::string_view piece) {
+    std::optional<std::vector<char32_t>> characters = decoder.take(piece);
+    if (!characters) {
+      refuseNamedFile(console, path, texts::kNotUtf8);
+    }
+    if (first && !characters->empty()) {
+      first = false;
+      if (characters->front() == kByteOrderMarkCharacter) {
+        characters->erase(characters->begin());
+      }
+    }
+    lines.take(*characters);
+  };
+  if (path == "-") {
+    platform.standardInputPieces(take);
+  } else {
+    readNamedFilePieces(console, platform, path, take);
+  }
+  if (!decoder.ended()) {
+    refuseNamedFile(console, path, texts::kNotUtf8);
+  }
 }
 
 }  // namespace
+
+void readMessage(Console& console, Platform& platform,
+                 const MessageSource& source, MessageSink& sink) {
+  MessageLines lines(sink);
+  if (source.text) {
+    const std::string text = platform.utf8FromArgument(*source.text);
+    const std::optional<std::vector<char32_t>> characters = decodeUtf8(text);
+    if (!characters) {
+      showCommandUsageError(console, *source.text);
+      throw FileRefused{};
+    }
+    lines.take(*characters);
+  } else {
+    readMessageFile(console, platform, *source.file, lines);
+  }
+  lines.finish();
+}
 
 MessageMap loadMessageMap(Console& console, Platform& platform,
                           const std::string& path) {
@@ -65,27 +220,6 @@ MessageMap loadMessageMap(Console& console, Platform& platform,
     refuseMapLine(console, path, *problem);
   }
   return map;
-}
-
-std::string loadMessage(Console& console, Platform& platform,
-                        const MessageSource& source) {
-  if (source.text) {
-    std::string text = platform.utf8FromArgument(*source.text);
-    if (!decodeUtf8(text)) {
-      showCommandUsageError(console, *source.text);
-      throw FileRefused{};
-    }
-    return text;
-  }
-  const std::string& path = *source.file;
-  if (path != "-") {
-    return withoutByteOrderMark(utf8File(console, platform, path));
-  }
-  std::string content = platform.standardInput();
-  if (!isUtf8(content)) {
-    refuseNamedFile(console, path, texts::kNotUtf8);
-  }
-  return withoutByteOrderMark(std::move(content));
 }
 
 void sayCharacter(Console& console, std::size_t line, std::size_t column,

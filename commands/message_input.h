@@ -28,11 +28,26 @@ struct MessageSource {
   std::optional<std::string> file;
 };
 
-// The message in UTF-8, a byte order mark that opens a file left out.
-// Throws MessageRefused: a file that cannot be read or is not UTF-8, an
-// argument that is not text (a usage error).
-std::string loadMessage(Console& console, Platform& platform,
-                        const MessageSource& source);
+// What a message is read into, a character at a time, as it is read.
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  // The character at `column` of line `line`, both counted from 1.
+  virtual void character(std::size_t line, std::size_t column,
+                         char32_t character) = 0;
+  // Line `line` has ended, an empty one too.
+  virtual void lineEnd(std::size_t line) = 0;
+};
+
+// Reads the message into `sink` as it comes, in pieces, without ever
+// holding it whole: its lines as takeLine() splits them (LF or CR LF; a
+// text that ends with a line end has no empty line after it), a byte
+// order mark that opens a file left out. Throws MessageRefused: a file
+// that cannot be read, or that turns out not to be UTF-8 (what was read
+// before is in `sink` by then), an argument that is not text (a usage
+// error, before anything).
+void readMessage(Console& console, Platform& platform,
+                 const MessageSource& source, MessageSink& sink);
 
 // "第 2 行第 5 列：“临” U+4E34" and `reason`, on standard error.
 void sayCharacter(Console& console, std::size_t line, std::size_t column,

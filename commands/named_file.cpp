@@ -35,6 +35,20 @@ std::string readNamedFile(Console& console, Platform& platform,
   return std::move(*content);
 }
 
+void readNamedFilePieces(Console& console, Platform& platform,
+                         const std::string& path,
+                         const std::function<void(std::string_view)>& take) {
+  bool found = false;
+  try {
+    found = platform.store(path)->readPieces(take);
+  } catch (const HexStoreFailure& failure) {
+    refuseNamedFile(console, path, storeFailureReason(console, failure));
+  }
+  if (!found) {
+    refuseNamedFile(console, path, texts::kNotFound);
+  }
+}
+
 int statusOfReadingRun(Console& console, const std::function<int()>& run) {
   try {
     return run();

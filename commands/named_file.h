@@ -24,6 +24,14 @@ struct FileRefused {};
 std::string readNamedFile(Console& console, Platform& platform,
                           const std::string& path);
 
+// The bytes of the file at `path` handed to `take` piece by piece as they
+// are read: a reader that keeps only what it needs reads a file of any
+// size. Throws FileRefused when it cannot be read or is not there, and
+// what `take` throws.
+void readNamedFilePieces(Console& console, Platform& platform,
+                         const std::string& path,
+                         const std::function<void(std::string_view)>& take);
+
 // What `run()` returns; 2 when it refused a file (said already), 1 with
 // the message when a stream failed or memory ran out: the ends of a
 // command that reads files and writes its answer.

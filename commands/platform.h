@@ -5,6 +5,7 @@
 #ifndef QUORVANE_COMMANDS_PLATFORM_H_
 #define QUORVANE_COMMANDS_PLATFORM_H_
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,14 @@ class Platform {
   // character set changed): for a command that reads a text file from it.
   // Throws InputFailure.
   virtual std::string standardInput() = 0;
+
+  // The same bytes handed to `take` piece by piece as they come, so that
+  // a reader keeps only what it needs. Throws InputFailure, and what
+  // `take` throws.
+  virtual void standardInputPieces(
+      const std::function<void(std::string_view)>& take) {
+    take(standardInput());
+  }
 };
 
 // The platform of the running process.

@@ -7,7 +7,11 @@
 
 #include <cerrno>
 #include <clocale>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "commands/code_points.h"
 #include "commands/platform.h"
@@ -81,13 +85,19 @@ class PosixPlatform : public Platform {
   }
   std::string standardInput() override {
     std::string content;
-    char buffer[65536];
+    standardInputPieces(
+        [&content](std::string_view piece) { content.append(piece); });
+    return content;
+  }
+  void standardInputPieces(
+      const std::function<void(std::string_view)>& take) override {
+    std::vector<char> buffer(65536);
     for (;;) {
-      const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+      const ssize_t count = ::read(STDIN_FILENO, buffer.data(), buffer.size());
       if (count > 0) {
-        content.append(buffer, static_cast<std::size_t>(count));
+        take(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
       } else if (count == 0) {
-        return content;
+        return;
       } else if (errno != EINTR) {
         throw InputFailure("read from standard input failed");
       }

@@ -9,8 +9,11 @@
 #include <io.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "commands/code_points.h"
 #include "commands/platform.h"
@@ -66,17 +69,26 @@ class Win32Platform : public Platform {
   // In binary mode: the text keeps its bytes, CR LF included, as a file
   // read by the store does.
   std::string standardInput() override {
-    (void)_setmode(_fileno(stdin), _O_BINARY);
     std::string content;
-    char buffer[65536];
+    standardInputPieces(
+        [&content](std::string_view piece) { content.append(piece); });
+    return content;
+  }
+  void standardInputPieces(
+      const std::function<void(std::string_view)>& take) override {
+    (void)_setmode(_fileno(stdin), _O_BINARY);
+    std::vector<char> buffer(65536);
     for (;;) {
-      const std::size_t count = std::fread(buffer, 1, sizeof buffer, stdin);
-      content.append(buffer, count);
-      if (count < sizeof buffer) {
+      const std::size_t count =
+          std::fread(buffer.data(), 1, buffer.size(), stdin);
+      if (count > 0) {
+        take(std::string_view(buffer.data(), count));
+      }
+      if (count < buffer.size()) {
         if (std::ferror(stdin) != 0) {
           throw InputFailure("read from standard input failed");
         }
-        return content;
+        return;
       }
     }
   }

@@ -25,6 +25,30 @@ void saySameFile(Console& console, const NamedPath& first,
 
 }  // namespace
 
+bool refuseSharedStandardInput(Console& console,
+                               const std::vector<NamedPath>& inputs) {
+  const auto isStandardInput = [](const NamedPath& input) {
+    return input.path == "-";
+  };
+  const auto first =
+      std::find_if(inputs.begin(), inputs.end(), isStandardInput);
+  if (first == inputs.end()) {
+    return false;
+  }
+  const auto second = std::find_if(first + 1, inputs.end(), isStandardInput);
+  if (second == inputs.end()) {
+    return false;
+  }
+  std::string text(first->role);
+  text.append(" '-")
+      .append(texts::kSameFileMiddle)
+      .append(second->role)
+      .append(" '-")
+      .append(texts::kOneStandardInputSuffix);
+  tryToSay(console, text);
+  return true;
+}
+
 bool refuseSameFiles(Console& console, Platform& platform,
                      const std::vector<NamedPath>& paths) {
   std::vector<FileIdentity> identities;

@@ -24,6 +24,12 @@ struct NamedPath {
 bool refuseSameFiles(Console& console, Platform& platform,
                      const std::vector<NamedPath>& paths);
 
+// Finds the first two inputs, in the order given, that are both "-",
+// standard input, which can be read only once; says so, naming both
+// roles, and returns true.
+bool refuseSharedStandardInput(Console& console,
+                               const std::vector<NamedPath>& inputs);
+
 }  // namespace quorvane
 
 #endif  // QUORVANE_COMMANDS_SAME_FILES_H_

@@ -11,6 +11,7 @@
 #include "commands/glyph_drawing.h"
 #include "commands/message_band.h"
 #include "commands/named_file.h"
+#include "commands/same_files.h"
 #include "commands/show_options.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
@@ -20,42 +21,36 @@
 namespace quorvane {
 namespace {
 
-std::string standardInput(Console& console) {
-  std::string content;
-  std::string line;
-  while (console.readLine(line)) {
-    content.append(line).push_back('\n');
-  }
-  return content;
-}
-
-std::string contentOf(Console& console, Platform& platform,
-                      const std::string& path) {
-  return path == "-" ? standardInput(console)
-                     : readNamedFile(console, platform, path);
-}
-
-DisplaySheet sheetOfFile(Console& console, std::string content,
+// The display file read once, piece by piece: standard input line by
+// line, a file a block at a time. Only the character area is kept.
+DisplaySheet sheetOfFile(Console& console, Platform& platform,
                          const std::string& path) {
-  if (looksBinary(content)) {
-    refuseNamedFile(console, path, texts::kBinaryFile);
-  }
-  if (isBlankText(content)) {
-    refuseNamedFile(console, path, texts::kEmptyFile);
-  }
-  if (!looksLikeHexFile(content)) {
-    DisplaySheet sheet = sheetOfBatch(content);
-    if (sheet.goodLines == 0) {
-      refuseNamedFile(console, path, texts::kNoDisplayLines);
+  DisplayFileReader reader;
+  if (path == "-") {
+    std::string line;
+    while (console.readLine(line)) {
+      line.push_back('\n');
+      reader.take(line);
     }
-    return sheet;
+  } else {
+    readNamedFilePieces(
+        console, platform, path,
+        [&reader](std::string_view piece) { reader.take(piece); });
   }
-  const auto parsed = HexFile::parse(std::move(content), "\n");
-  if (const auto* error = std::get_if<HexError>(&parsed)) {
-    tryToSay(console, hexLineErrorText(console, path, *error));
-    throw FileRefused{};
+  switch (reader.finish()) {
+    case DisplayFileReader::Problem::kBinary:
+      refuseNamedFile(console, path, texts::kBinaryFile);
+    case DisplayFileReader::Problem::kBlank:
+      refuseNamedFile(console, path, texts::kEmptyFile);
+    case DisplayFileReader::Problem::kNoDisplayLines:
+      refuseNamedFile(console, path, texts::kNoDisplayLines);
+    case DisplayFileReader::Problem::kHexLine:
+      tryToSay(console, hexLineErrorText(console, path, reader.hexError()));
+      throw FileRefused{};
+    case DisplayFileReader::Problem::kNone:
+      break;
   }
-  return sheetOfHexFile(std::get<HexFile>(parsed));
+  return reader.sheet();
 }
 
 std::string_view batchProblemText(BatchLineProblem::Kind kind) {
@@ -180,9 +175,20 @@ void writeBatch(Console& console,
   }
 }
 
+// The inputs that "-" makes standard input.
+std::vector<NamedPath> standardInputs(const ShowOptions& options) {
+  std::vector<NamedPath> inputs{{texts::kDisplayFileRole, options.file}};
+  if (options.message.file) {
+    inputs.push_back({"--message-from", *options.message.file});
+  }
+  return inputs;
+}
+
 int runShow(const ShowOptions& options, Console& console, Platform& platform) {
-  const DisplaySheet sheet = sheetOfFile(
-      console, contentOf(console, platform, options.file), options.file);
+  if (refuseSharedStandardInput(console, standardInputs(options))) {
+    return 2;
+  }
+  const DisplaySheet sheet = sheetOfFile(console, platform, options.file);
   if (options.map) {
     return drawMessageBands(
         sheet, {*options.map, options.message, options.packing, options.ascii},

@@ -259,5 +259,81 @@ TEST(ShowCommand, NamesTheBadLinesOfABatch) {
   EXPECT_EQ(good.err, "");
 }
 
+// However the file is cut into pieces as it is read, show says the same:
+// the sheet, the batch, the bad lines, the refusals.
+TEST(ShowCommand, ReadsAFileInPiecesOfAnySize) {
+  FakePlatform platform;
+  const std::string bytes = "0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08";
+  platform.files.content["d.hex"] = kDisplay;
+  platform.files.content["crlf.hex"] =
+      ":08000000183C7EFF18181800DF\r\n:00000001FF\r\n";
+  platform.files.content["b.txt"] =
+      "\n5\r\n" + bytes + "\r\nhello\n6\n0x00\n7\n" + bytes + "\n8";
+  platform.files.content["bad.hex"] = ":00000001FF\n:0100000011EE\n";
+  platform.files.content["sum.hex"] = "\n:0100000011EF\n";
+  platform.files.content["late.bin"] = "5\n" + bytes + "\n" + '\0';
+  platform.files.content["blank.txt"] = "\n \r\n\t";
+  for (const char* path : {"d.hex", "crlf.hex", "b.txt", "bad.hex", "sum.hex",
+                           "late.bin", "blank.txt"}) {
+    for (const char* option : {"--ascii", "--batch"}) {
+      platform.files.pieceSize = 0;
+      const Outcome whole = show(platform, {path, option});
+      for (std::size_t size = 1; size <= 4; ++size) {
+        platform.files.pieceSize = size;
+        const Outcome run = show(platform, {path, option});
+        EXPECT_EQ(run.status, whole.status) << path << size;
+        EXPECT_EQ(run.out, whole.out) << path << size;
+        EXPECT_EQ(run.err, whole.err) << path << size;
+      }
+    }
+  }
+}
+
+// The display and the message cannot both be standard input: it can be
+// read only once. Refused, naming both, before anything is read.
+TEST(ShowCommand, RefusesTwoInputsFromOneStandardInput) {
+  FakePlatform platform;
+  platform.files.content["map.tsv"] = "number\tcharacter\n1\tA\n";
+  const Outcome run = show(
+      platform, {"-", "--map", "map.tsv", "--message-from", "-"}, kDisplay);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, std::string(texts::kDisplayFileRole) + " '-" +
+                         std::string(texts::kSameFileMiddle) +
+                         "--message-from '-" +
+                         std::string(texts::kOneStandardInputSuffix) + "\n");
+  // One of them from standard input is no fault.
+  platform.files.content["d.hex"] = kDisplay;
+  platform.input = "A\n";
+  const Outcome message =
+      show(platform, {"d.hex", "--map", "map.tsv", "--message-from", "-"});
+  EXPECT_EQ(message.status, 0);
+  EXPECT_EQ(message.out.substr(0, 9), "...##...\n");
+}
+
+// A batch that old Windows editors end with a Ctrl+Z alone on its last
+// line ends there; anywhere else the Ctrl+Z is a line like any other.
+TEST(ShowCommand, ABatchEndsAtALastLineOfCtrlZ) {
+  FakePlatform platform;
+  const std::string bytes = "0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08";
+  platform.files.content["z.txt"] = "5\r\n" + bytes + "\r\n\x1A";
+  platform.files.content["zlf.txt"] = "5\n" + bytes + "\n\x1A\r\n\n";
+  platform.files.content["mid.txt"] = "5\n" + bytes + "\n\x1A\n\n7\n" + bytes;
+  const Outcome z = show(platform, {"z.txt", "--batch"});
+  EXPECT_EQ(z.status, 0);
+  EXPECT_EQ(z.out, "5\n" + bytes + "\n");
+  EXPECT_EQ(z.err, "");
+  const Outcome zlf = show(platform, {"zlf.txt", "--batch"});
+  EXPECT_EQ(zlf.status, 0);
+  EXPECT_EQ(zlf.err, "");
+  const Outcome mid = show(platform, {"mid.txt", "--batch"});
+  EXPECT_EQ(mid.status, 1);
+  EXPECT_EQ(mid.out, "5\n" + bytes + "\n7\n" + bytes + "\n");
+  EXPECT_EQ(mid.err, std::string(texts::kBatchFilePrefix) + "mid.txt" +
+                         std::string(texts::kHexLineAt) + "3" +
+                         std::string(texts::kHexLineSeparator) +
+                         std::string(texts::kBatchNotNumber) + "\n");
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -144,6 +144,42 @@ constexpr std::size_t kMaxNewRecordText =
 
 }  // namespace
 
+std::optional<HexProblem> HexLineReader::read(std::string_view line,
+                                              Data& data) {
+  static_assert(std::tuple_size_v<decltype(bytes_)> == kMaxRecordBytes);
+  data.count = 0;
+  if (line.empty()) {
+    return std::nullopt;
+  }
+  if (const std::optional<HexProblem> problem = decode(line, bytes_.data())) {
+    return problem;
+  }
+  if (ended_) {
+    return HexProblem::kAfterEndOfFile;
+  }
+  const std::uint64_t value = std::uint64_t{bytes_[4]} << 8 | bytes_[5];
+  switch (bytes_[3]) {
+    case kData:
+      data.address = linearBase_ + segmentBase_ +
+                     (std::uint64_t{bytes_[1]} << 8 | bytes_[2]);
+      data.bytes = &bytes_[4];
+      data.count = bytes_[0];
+      break;
+    case kEndOfFile:
+      ended_ = true;
+      break;
+    case kSegmentBase:
+      segmentBase_ = value << 4;
+      break;
+    case kLinearBase:
+      linearBase_ = value << 16;
+      break;
+    default:  // start addresses tell nothing of the data
+      break;
+  }
+  return std::nullopt;
+}
+
 // The letters of `text`: lowercase only, none, or uppercase (alone or
 // mixed with lowercase, as a record's digits are written back then).
 HexFile::LetterCase HexFile::letterCaseOf(std::string_view text) {

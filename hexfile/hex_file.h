@@ -7,6 +7,7 @@
 #ifndef QUORVANE_HEXFILE_HEX_FILE_H_
 #define QUORVANE_HEXFILE_HEX_FILE_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,32 @@ enum class HexProblem {
 struct HexError {
   std::size_t lineNumber = 0;  // 1-based
   HexProblem problem = HexProblem::kNoColon;
+};
+
+// A hex file's records one line at a time, each checked as
+// HexFile::parse() checks it, with the addresses HexFile::visitData()
+// gives: for a reader that keeps only part of a file of any size.
+class HexLineReader {
+ public:
+  // A data record's bytes, the first at `address` (bases applied, beyond
+  // 64 KiB too).
+  struct Data {
+    std::uint64_t address = 0;
+    const std::uint8_t* bytes = nullptr;
+    std::size_t count = 0;
+  };
+
+  // Reads the record on `line` (without its line end; an empty line is
+  // passed over): what is wrong with it, if anything. `data` is the
+  // record's bytes when it is a data record, valid until the next line;
+  // else its count is 0.
+  std::optional<HexProblem> read(std::string_view line, Data& data);
+
+ private:
+  std::array<std::uint8_t, 260> bytes_{};
+  std::uint64_t linearBase_ = 0;
+  std::uint64_t segmentBase_ = 0;
+  bool ended_ = false;  // an end-of-file record was read
 };
 
 class HexFile {

@@ -3,6 +3,7 @@
 #ifndef QUORVANE_HEXFILE_HEX_STORE_H_
 #define QUORVANE_HEXFILE_HEX_STORE_H_
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -42,6 +43,18 @@ class HexStore {
   // The file's bytes as they are; empty when there is no file yet. Reads
   // only a regular file, never waiting on it. Throws HexStoreFailure.
   virtual std::optional<std::string> read() = 0;
+
+  // The same bytes as read(), handed to `take` piece by piece as they are
+  // read, so that a reader keeps only what it needs of a file of any size;
+  // false, nothing handed, when there is no file. Throws HexStoreFailure,
+  // and what `take` throws.
+  virtual bool readPieces(const std::function<void(std::string_view)>& take) {
+    const std::optional<std::string> content = read();
+    if (content) {
+      take(*content);
+    }
+    return content.has_value();
+  }
 
   // Keeps every other writer of the file out until commit() or unlock().
   // Waits a little for a lock whose writer still runs, then throws

@@ -26,10 +26,12 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -50,6 +52,7 @@ constexpr auto kLockRetry = std::chrono::milliseconds(20);
 constexpr auto kStaleAge = std::chrono::seconds(2);
 // Room the hex file code has to add records without moving the content.
 constexpr std::size_t kReadSlack = std::size_t{256} * 1024;
+constexpr std::size_t kPieceSize = 65536;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // A large file is read into fresh memory, which the system hands out a
@@ -237,20 +240,9 @@ class PosixHexStore : public HexStore {
   }
 
   std::optional<std::string> read() override {
-    if (lockFd_ < 0) {
-      resolve();
-    }
-    // Never blocks, whatever the path names by now: a FIFO opens at once,
-    // and is refused below before anything is read from it.
-    const int fd =
-        ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = openToRead();
     if (fd < 0) {
-      const int error = errno;
-      if (error == ENOENT) {
-        existedAtRead_ = false;
-        return std::nullopt;
-      }
-      failWithError(error);
+      return std::nullopt;
     }
     std::string content;
     try {
@@ -262,6 +254,22 @@ class PosixHexStore : public HexStore {
     ::close(fd);
     existedAtRead_ = true;
     return content;
+  }
+
+  bool readPieces(const std::function<void(std::string_view)>& take) override {
+    const int fd = openToRead();
+    if (fd < 0) {
+      return false;
+    }
+    try {
+      readEachPiece(fd, take);
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    ::close(fd);
+    existedAtRead_ = true;
+    return true;
   }
 
   bool lock() override {
@@ -413,6 +421,52 @@ class PosixHexStore : public HexStore {
         return;
       }
       filled += static_cast<std::size_t>(count);
+    }
+  }
+
+  // The file opened to be read; -1 when there is none. Never blocks,
+  // whatever the path names by now: a FIFO opens at once, and is refused
+  // before anything is read from it.
+  int openToRead() {
+    if (lockFd_ < 0) {
+      resolve();
+    }
+    const int fd =
+        ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+      const int error = errno;
+      if (error != ENOENT) {
+        failWithError(error);
+      }
+      existedAtRead_ = false;
+    }
+    return fd;
+  }
+
+  // The regular file open as `fd`, 64 KiB at a time into one buffer;
+  // anything else is refused unread.
+  static void readEachPiece(int fd,
+                            const std::function<void(std::string_view)>& take) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+      failWithError(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+      failWith(HexStoreFailure::Kind::kNotRegularFile, "not a regular file");
+    }
+    std::vector<char> buffer(kPieceSize);
+    for (;;) {
+      const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+      if (count < 0 && errno == EINTR) {
+        continue;
+      }
+      if (count < 0) {
+        failWithError(errno);
+      }
+      if (count == 0) {
+        return;
+      }
+      take(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
     }
   }
 

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <optional>
 #include <string>
@@ -49,6 +50,7 @@ constexpr auto kReplaceWait = std::chrono::seconds(1);
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
 // Room for the records a save inserts into the file read, so that its
 // content is not moved and copied as it grows.
+constexpr std::size_t kPieceSize = 65536;
 constexpr std::size_t kInsertRoom = std::size_t{256} * 1024;
 constexpr DWORD kLargestTransfer = 0x40000000;
 constexpr DWORD kShareAll =
@@ -250,19 +252,9 @@ class Win32HexStore : public HexStore {
   }
 
   std::optional<std::string> read() override {
-    if (namesDevice(widePath_)) {
-      failWith(Kind::kNotRegularFile, "a device");
-    }
-    const Handle file = openExisting(widePath_, GENERIC_READ);
+    const Handle file(openToRead());
     if (!file.valid()) {
-      if (GetLastError() == ERROR_FILE_NOT_FOUND) {
-        existedAtRead_ = false;
-        return std::nullopt;
-      }
-      failWithError(GetLastError());
-    }
-    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
-      failWith(Kind::kNotRegularFile, "not a file on a disk");
+      return std::nullopt;
     }
     LARGE_INTEGER size{};
     if (GetFileSizeEx(file.get(), &size) == FALSE) {
@@ -279,6 +271,28 @@ class Win32HexStore : public HexStore {
     }
     existedAtRead_ = true;
     return content;
+  }
+
+  // 64 KiB at a time into one buffer.
+  bool readPieces(const std::function<void(std::string_view)>& take) override {
+    const Handle file(openToRead());
+    if (!file.valid()) {
+      return false;
+    }
+    std::vector<char> buffer(kPieceSize);
+    for (;;) {
+      DWORD count = 0;
+      if (ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()),
+                   &count, nullptr) == FALSE) {
+        failWithError(GetLastError());
+      }
+      if (count == 0) {
+        break;
+      }
+      take(std::string_view(buffer.data(), count));
+    }
+    existedAtRead_ = true;
+    return true;
   }
 
   bool lock() override {
@@ -336,6 +350,30 @@ class Win32HexStore : public HexStore {
   }
 
  private:
+  // The file opened to be read, or an invalid handle when there is none;
+  // anything but a file on a disk is refused unread.
+  // The handle is the caller's to close.
+  HANDLE openToRead() {
+    if (namesDevice(widePath_)) {
+      failWith(Kind::kNotRegularFile, "a device");
+    }
+    HANDLE file =
+        CreateFileW(widePath_.c_str(), GENERIC_READ, kShareAll, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      if (GetLastError() != ERROR_FILE_NOT_FOUND) {
+        failWithError(GetLastError());
+      }
+      existedAtRead_ = false;
+      return file;
+    }
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+      CloseHandle(file);
+      failWith(Kind::kNotRegularFile, "not a file on a disk");
+    }
+    return file;
+  }
+
   void checkWriteAccess() const {
     const Handle writable = openExisting(widePath_, GENERIC_WRITE);
     if (!writable.valid()) {

@@ -647,6 +647,21 @@ inline constexpr std::string_view kFontFileTooLarge =
 inline constexpr std::string_view kFontNotRegularFile =
     "\xB2\xBB\xCA\xC7\xC6\xD5\xCD\xA8\xCE\xC4\xBC\xFE\xA1\xA3";
 
+// ---- Readers at any size: one standard input for one input ----
+// Two inputs of a run that are both "-": the first's role (an option, or
+// kDisplayFileRole), " '-", kSameFileMiddle, the second's role, " '-",
+// then this suffix.
+// 显示文件
+inline constexpr std::string_view kDisplayFileRole =
+    "\xCF\xD4\xCA\xBE\xCE\xC4\xBC\xFE";
+// ' 都要读标准输入，而标准输入只能读一次：没有读取任何输入。
+inline constexpr std::string_view kOneStandardInputSuffix =
+    "' \xB6\xBC\xD2\xAA\xB6\xC1\xB1\xEA\xD7\xBC\xCA\xE4\xC8\xEB\xA3"
+    "\xAC\xB6\xF8\xB1\xEA\xD7\xBC\xCA\xE4\xC8\xEB\xD6\xBB\xC4\xDC\xB6"
+    "\xC1\xD2\xBB\xB4\xCE\xA3\xBA\xC3\xBB\xD3\xD0\xB6\xC1\xC8\xA1\xC8"
+    "\xCE\xBA\xCE\xCA\xE4\xC8\xEB\xA1\xA3";
+// ---- end of: readers at any size ----
+
 }  // namespace quorvane::texts
 
 #endif  // QUORVANE_TEXTS_TEXTS_H_

@@ -11,7 +11,8 @@ cmake --build --preset fuzz
 
 mkdir -p build-fuzz/findings
 failed=0
-for target in byte_entry dialogue hex_file font_reader; do
+for target in byte_entry dialogue hex_file font_reader display_reader \
+    message_map; do
   echo "--- ${target}_fuzzer for ${seconds}s"
   # New inputs go to a scratch directory; the committed corpus only seeds.
   scratch=$(mktemp -d)
