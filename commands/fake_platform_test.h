@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "commands/platform.h"
 #include "console/console.h"
@@ -123,8 +124,10 @@ class FakePlatform : public Platform {
     identity.name = alias == sameFileAs.end() ? path : alias->second;
     return identity;
   }
-  std::unique_ptr<Font> openFont(const std::string& path) override {
+  std::unique_ptr<Font> openFont(const std::string& path,
+                                 OutlinePixels outlines) override {
     ++fontsOpened;
+    outlinesAsked.push_back(outlines);
     if (path == "font.psf") {
       return std::make_unique<FakeFont>(lacking, refusedGlyphs);
     }
@@ -196,6 +199,8 @@ class FakePlatform : public Platform {
   std::set<char32_t> moreLacking;
   std::set<char32_t> moreRefusedGlyphs;
   int fontsOpened = 0;
+  // What each openFont was asked to do with outlines, in order.
+  std::vector<OutlinePixels> outlinesAsked;
 };
 
 }  // namespace quorvane::testing
