@@ -304,7 +304,7 @@ class OutlineFont final : public Font {
           FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) {
         return std::nullopt;
       }
-      const FT_GlyphSlot slot = face->glyph;
+      const FT_GlyphSlotRec* slot = face->glyph;
       const FT_Bitmap& bitmap = slot->bitmap;
       if (bitmap.width <= kGrid && bitmap.rows <= kGrid) {
         const GlyphRows rows = rowsOf(
