@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "commands/platform.h"
 #include "console/console.h"
@@ -38,10 +39,22 @@ inline Glyph fakeGlyph(char32_t c) {
 class FakeFont : public Font {
  public:
   FakeFont(std::set<char32_t> lacking, std::set<char32_t> refused,
-           bool marked = false)
+           bool marked = false, std::map<char32_t, Drawing> drawings = {})
       : lacking_(std::move(lacking)),
         refused_(std::move(refused)),
-        marked_(marked) {}
+        marked_(marked),
+        drawings_(std::move(drawings)) {}
+  // A glyph is a bitmap unless `drawings` says how else it was drawn.
+  [[nodiscard]] std::optional<DrawnGlyph> drawnGlyphFor(
+      char32_t codePoint) const override {
+    std::optional<Glyph> glyph = glyphFor(codePoint);
+    if (!glyph) {
+      return std::nullopt;
+    }
+    const auto drawing = drawings_.find(codePoint);
+    return DrawnGlyph{*glyph, drawing == drawings_.end() ? Drawing::kBitmap
+                                                         : drawing->second};
+  }
   [[nodiscard]] std::optional<Glyph> glyphFor(
       char32_t codePoint) const override {
     if (refused_.count(codePoint) != 0) {
@@ -61,6 +74,7 @@ class FakeFont : public Font {
   std::set<char32_t> lacking_;
   std::set<char32_t> refused_;
   bool marked_;
+  std::map<char32_t, Drawing> drawings_;
 };
 
 // The files of a test. A path in `refused` makes the store fail with
@@ -147,13 +161,16 @@ class FakePlatform : public Platform {
     identity.name = alias == sameFileAs.end() ? path : alias->second;
     return identity;
   }
-  std::unique_ptr<Font> openFont(const std::string& path) override {
+  std::unique_ptr<Font> openFont(const std::string& path,
+                                 OutlinePixels outlines) override {
     ++fontsOpened;
+    outlinesAsked.push_back(outlines);
     if (path == "font.psf") {
       return std::make_unique<FakeFont>(lacking, refusedGlyphs);
     }
     if (path == "dir/more.bdf") {
-      return std::make_unique<FakeFont>(moreLacking, moreRefusedGlyphs, true);
+      return std::make_unique<FakeFont>(moreLacking, moreRefusedGlyphs, true,
+                                        moreDrawings);
     }
     throw FontFailure("not a font");
   }
@@ -224,6 +241,10 @@ class FakePlatform : public Platform {
   std::set<char32_t> moreLacking;
   std::set<char32_t> moreRefusedGlyphs;
   int fontsOpened = 0;
+  // How the second font drew the glyphs not drawn as bitmaps.
+  std::map<char32_t, Drawing> moreDrawings;
+  // What each openFont was asked to do with outlines, in order.
+  std::vector<OutlinePixels> outlinesAsked;
 };
 
 }  // namespace quorvane::testing

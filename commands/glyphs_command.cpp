@@ -131,9 +131,10 @@ std::unique_ptr<HexStore> checkedMapStore(Console& console, Platform& platform,
 }
 
 std::unique_ptr<Font> checkedFont(Console& console, Platform& platform,
-                                  const std::string& path) {
+                                  const std::string& path,
+                                  OutlinePixels outlines) {
   try {
-    return platform.openFont(path);
+    return platform.openFont(path, outlines);
   } catch (const FontFailure& failure) {
     refuseFile(console, texts::kFontCannotUsePrefix, path, failure.what());
   }
@@ -201,13 +202,58 @@ struct Fonts {
 };
 
 Fonts checkedFonts(Console& console, Platform& platform,
-                   const std::vector<std::string>& paths) {
+                   const GlyphsOptions& options) {
+  const OutlinePixels outlines =
+      options.outlines ? OutlinePixels(options.outlineSize) : std::nullopt;
   Fonts fonts;
-  for (const std::string& path : paths) {
-    fonts.opened.push_back(checkedFont(console, platform, path));
+  for (const std::string& path : options.fonts) {
+    fonts.opened.push_back(checkedFont(console, platform, path, outlines));
     fonts.names.push_back(platform.fileName(path));
   }
   return fonts;
+}
+
+// How many of a font's glyphs were drawn from its outlines, and how many
+// of those at a smaller size than asked for: the ones to look over.
+struct OutlineTally {
+  std::size_t drawn = 0;
+  std::size_t smaller = 0;
+};
+
+void tally(OutlineTally& tally, Drawing drawing) {
+  if (drawing != Drawing::kBitmap) {
+    ++tally.drawn;
+  }
+  if (drawing == Drawing::kSmallerOutline) {
+    ++tally.smaller;
+  }
+}
+
+// A line for each font some glyphs were drawn from the outlines of.
+void sayOutlines(Console& console, const GlyphsOptions& options,
+                 const std::vector<OutlineTally>& tallies) {
+  const std::string size = std::to_string(options.outlineSize);
+  for (std::size_t font = 0; font < tallies.size(); ++font) {
+    if (tallies[font].drawn == 0) {
+      continue;
+    }
+    std::string text(texts::kOutlinesDrawnPrefix);
+    text.append(console.systemText(options.fonts[font]))
+        .append(texts::kOutlinesDrawnCountMiddle)
+        .append(std::to_string(tallies[font].drawn))
+        .append(texts::kOutlinesDrawnSizeMiddle)
+        .append(size)
+        .append(texts::kOutlinesDrawnSuffix);
+    if (tallies[font].smaller != 0) {
+      text.append(texts::kOutlinesSmallerPrefix)
+          .append(std::to_string(tallies[font].smaller))
+          .append(texts::kOutlinesSmallerMiddle)
+          .append(size)
+          .append(texts::kOutlinesSmallerSuffix);
+    }
+    text.append(texts::kFullStop);
+    tryToSay(console, text);
+  }
 }
 
 // Every glyph is asked for before anything is written: a font that loads
@@ -219,20 +265,23 @@ void placeCharacters(Console& console, const Fonts& fonts,
                      const GlyphsOptions& options,
                      const std::vector<char32_t>& characters,
                      std::vector<PlacedCharacter>& placed,
-                     std::vector<char32_t>& missing) {
+                     std::vector<char32_t>& missing,
+                     std::vector<OutlineTally>& tallies) {
+  tallies.assign(fonts.opened.size(), OutlineTally{});
   std::size_t font = 0;
   try {
     for (std::size_t i = 0; i < characters.size(); ++i) {
-      std::optional<Glyph> glyph;
+      std::optional<DrawnGlyph> glyph;
       for (font = 0; font < fonts.opened.size(); ++font) {
-        glyph = fonts.opened[font]->glyphFor(characters[i]);
+        glyph = fonts.opened[font]->drawnGlyphFor(characters[i]);
         if (glyph) {
           break;
         }
       }
       if (glyph) {
         placed.push_back({options.first + static_cast<int>(i), characters[i],
-                          pack(*glyph, options.packing), font});
+                          pack(glyph->glyph, options.packing), font});
+        tally(tallies[font], glyph->drawing);
       } else {
         missing.push_back(characters[i]);
       }
@@ -274,7 +323,7 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
   if (options.map) {
     mapStore = checkedMapStore(console, platform, *options.map);
   }
-  const Fonts fonts = checkedFonts(console, platform, options.fonts);
+  const Fonts fonts = checkedFonts(console, platform, options);
   std::unique_ptr<HexStore> hexStore;
   std::optional<HexFileSink> sink;
   if (options.hex) {
@@ -287,7 +336,9 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
 
   std::vector<PlacedCharacter> placed;
   std::vector<char32_t> missing;
-  placeCharacters(console, fonts, options, characters, placed, missing);
+  std::vector<OutlineTally> tallies;
+  placeCharacters(console, fonts, options, characters, placed, missing,
+                  tallies);
   if (placed.empty()) {
     sayMissing(console, platform, missing);
     return 1;
@@ -303,6 +354,7 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
       !saveMap(console, *mapStore, *options.map, placed, fonts.names)) {
     status = 1;
   }
+  sayOutlines(console, options, tallies);
   if (!missing.empty()) {
     sayMissing(console, platform, missing);
     if (!options.skipMissing) {

@@ -447,6 +447,20 @@ TEST(GlyphsCommand, AUsageErrorNamesTheArgument) {
        "--polarity"},
       {{"font.psf", "--chars", "U+41", "-x.psf"}, "-x.psf"},
       {{"font.psf", "--chars", "U+41", "dir/more.bdf", "--first"}, "--first"},
+      // --outline-size: 6 to 12, once, and only with --outlines.
+      {{"font.psf", "--chars", "U+41", "--outlines", "--outline-size", "5"},
+       "5"},
+      {{"font.psf", "--chars", "U+41", "--outlines", "--outline-size=13"},
+       "13"},
+      {{"font.psf", "--chars", "U+41", "--outline-size", "8"},
+       "--outline-size"},
+      {{"font.psf", "--chars", "U+41", "--outlines", "--outlines"},
+       "--outlines"},
+      {{"font.psf", "--chars", "U+41", "--outlines", "--outline-size"},
+       "--outline-size"},
+      {{"font.psf", "--chars", "U+41", "--outlines", "--outline-size", "8",
+        "--outline-size", "9"},
+       "--outline-size"},
   };
   for (const auto& c : cases) {
     FakePlatform platform;
@@ -458,6 +472,69 @@ TEST(GlyphsCommand, AUsageErrorNamesTheArgument) {
     EXPECT_EQ(run.err.rfind(named, 0), 0U) << c.named << ": " << run.err;
     EXPECT_EQ(platform.fontsOpened, 0) << c.named;
   }
+}
+
+TEST(GlyphsCommand, EachFontIsOpenedForOutlinesAtTheSizeAsked) {
+  const struct {
+    std::vector<std::string_view> more;
+    OutlinePixels asked;
+  } cases[] = {
+      {{}, std::nullopt},
+      {{"--outlines"}, 8},
+      {{"--outlines", "--outline-size", "6"}, 6},
+      {{"--outline-size", "12", "--outlines"}, 12},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    std::vector<std::string_view> args = {"font.psf", "dir/more.bdf", "--chars",
+                                          "U+41"};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    EXPECT_EQ(glyphs(platform, args).status, 0);
+    EXPECT_EQ(platform.outlinesAsked,
+              std::vector<OutlinePixels>({c.asked, c.asked}));
+  }
+}
+
+// 字体 'PATH'：N 个字符由轮廓按 S 点字号画出[，其中 M 个在 S 点时大于 8 ×
+// 8，…]。
+std::string outlinesLine(const std::string& path, const std::string& count,
+                         const std::string& size, const std::string& smaller) {
+  std::string text = std::string(texts::kOutlinesDrawnPrefix) + path +
+                     std::string(texts::kOutlinesDrawnCountMiddle) + count +
+                     std::string(texts::kOutlinesDrawnSizeMiddle) + size +
+                     std::string(texts::kOutlinesDrawnSuffix);
+  if (!smaller.empty()) {
+    text += std::string(texts::kOutlinesSmallerPrefix) + smaller +
+            std::string(texts::kOutlinesSmallerMiddle) + size +
+            std::string(texts::kOutlinesSmallerSuffix);
+  }
+  return said(text + std::string(texts::kFullStop));
+}
+
+TEST(GlyphsCommand, SaysHowManyEachFontDrewFromOutlinesAndHowManySmaller) {
+  // U+41 to U+45: the first font lacks U+42 to U+45; the second draws U+42
+  // as a bitmap, U+43 and U+45 from outlines, U+44 smaller.
+  FakePlatform platform;
+  platform.lacking = {U'B', U'C', U'D', U'E'};
+  platform.moreDrawings = {{U'C', Drawing::kOutline},
+                           {U'D', Drawing::kSmallerOutline},
+                           {U'E', Drawing::kOutline}};
+  Outcome run =
+      glyphs(platform, {"font.psf", "dir/more.bdf", "--chars", "U+41-U+45",
+                        "--outlines", "--outline-size", "7"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, outlinesLine("dir/more.bdf", "3", "7", "1"));
+
+  platform.moreDrawings = {{U'C', Drawing::kOutline}};
+  run = glyphs(platform, {"font.psf", "dir/more.bdf", "--chars", "U+41-U+45",
+                          "--outlines"});
+  EXPECT_EQ(run.err, outlinesLine("dir/more.bdf", "1", "8", ""));
+
+  // Bitmaps alone: nothing said.
+  platform.moreDrawings.clear();
+  run = glyphs(platform, {"font.psf", "dir/more.bdf", "--chars", "U+41-U+45",
+                          "--outlines"});
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 namespace quorvane {
 namespace {
 
+// The pixels per em --outline-size takes: below 6 a hanzi is a smudge,
+// above 12 hardly any fits the grid without being drawn smaller.
+constexpr int kSmallestOutlineSize = 6;
+constexpr int kLargestOutlineSize = 12;
+
 constexpr std::array<std::string_view, 3> kPackingOptions = {
     "--scan", "--bit-order", "--polarity"};
 
@@ -40,6 +45,7 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
   GlyphsOptions options;
   std::optional<UsageProblem> problem;
   std::optional<std::string> first;
+  std::optional<std::string> outlineSize;
   std::array<bool, kPackingOptions.size()> packingGiven{};
   OptionCursor cursor(arguments);
   while (!cursor.done() && !problem) {
@@ -47,9 +53,13 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     if (argument == "--skip-missing" && !options.skipMissing) {
       options.skipMissing = true;
       cursor.next();
+    } else if (argument == "--outlines" && !options.outlines) {
+      options.outlines = true;
+      cursor.next();
     } else if (takeText(cursor, "--chars", options.chars, problem) ||
                takeText(cursor, "--chars-from", options.charsFrom, problem) ||
                takeText(cursor, "--first", first, problem) ||
+               takeText(cursor, "--outline-size", outlineSize, problem) ||
                takeText(cursor, "--map", options.map, problem) ||
                takeText(cursor, "--hex", options.hex, problem) ||
                takePacking(cursor, options.packing, packingGiven, problem)) {
@@ -70,6 +80,17 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
       return UsageProblem{*first};
     }
     options.first = *number;
+  }
+  if (outlineSize) {
+    const std::optional<int> size =
+        numberIn(*outlineSize, kSmallestOutlineSize, kLargestOutlineSize);
+    if (!size) {
+      return UsageProblem{*outlineSize};
+    }
+    if (!options.outlines) {
+      return UsageProblem{"--outline-size"};
+    }
+    options.outlineSize = *size;
   }
   if (options.fonts.empty()) {
     return UsageProblem{"glyphs"};

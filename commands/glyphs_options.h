@@ -20,14 +20,18 @@ struct GlyphsOptions {
   int first = 1;
   Packing packing;
   bool skipMissing = false;
+  // Outline fonts drawn at outlineSize pixels per em.
+  bool outlines = false;
+  int outlineSize = 8;
   std::optional<std::string> map;
   std::optional<std::string> hex;
 };
 
 // Reads the arguments after "glyphs": one FONT or more, in order, and at
 // least one of --chars and --chars-from, each option at most once, --first
-// a number from 1 to 5119. A usage error names the argument that is wrong;
-// "--chars" when neither is given, "glyphs" when no FONT is.
+// a number from 1 to 5119, --outline-size one from 6 to 12 and only with
+// --outlines. A usage error names the argument that is wrong; "--chars"
+// when neither is given, "glyphs" when no FONT is.
 std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::vector<std::string_view>& arguments);
 

@@ -31,8 +31,9 @@ class Platform {
   // Which file `path` names, whatever its spelling; never fails.
   virtual FileIdentity identify(const std::string& path) = 0;
 
-  // Throws FontFailure.
-  virtual std::unique_ptr<Font> openFont(const std::string& path) = 0;
+  // Outlines drawn as quorvane::openFont says. Throws FontFailure.
+  virtual std::unique_ptr<Font> openFont(const std::string& path,
+                                         OutlinePixels outlines) = 0;
 
   // An argument's text (as the command line gave it) as UTF-8.
   virtual std::string utf8FromArgument(std::string_view argument) = 0;

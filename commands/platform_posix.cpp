@@ -29,8 +29,9 @@ class PosixPlatform : public Platform {
   FileIdentity identify(const std::string& path) override {
     return identifyFile(path);
   }
-  std::unique_ptr<Font> openFont(const std::string& path) override {
-    return quorvane::openFont(path);
+  std::unique_ptr<Font> openFont(const std::string& path,
+                                 OutlinePixels outlines) override {
+    return quorvane::openFont(path, outlines);
   }
   // Bytes the locale's character set cannot read stay as they are, so an
   // argument in UTF-8 under the C locale still reads as UTF-8.

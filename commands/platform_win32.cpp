@@ -33,8 +33,9 @@ class Win32Platform : public Platform {
   FileIdentity identify(const std::string& path) override {
     return identifyFile(path);
   }
-  std::unique_ptr<Font> openFont(const std::string& path) override {
-    return quorvane::openFont(path);
+  std::unique_ptr<Font> openFont(const std::string& path,
+                                 OutlinePixels outlines) override {
+    return quorvane::openFont(path, outlines);
   }
   // The arguments are UTF-8 already.
   std::string utf8FromArgument(std::string_view argument) override {

@@ -1,7 +1,8 @@
 // A font file read into glyphs placed on the 8 x 8 grid exactly as the
 // page places them: PSF 1 and 2 (with or without a Unicode table, also
 // gzip-compressed), BDF, and through FreeType PCF and TrueType/OpenType
-// bitmap strikes.
+// bitmap strikes; when asked, TrueType/OpenType outlines drawn at a few
+// pixels per em.
 #ifndef QUORVANE_FONTS_FONT_H_
 #define QUORVANE_FONTS_FONT_H_
 
@@ -14,6 +15,20 @@
 
 namespace quorvane {
 
+// How a glyph came to be: a bitmap as the font holds it, or an outline
+// drawn at the pixels per em asked for, or at a smaller size because it
+// did not fit 8 x 8 at that one.
+enum class Drawing { kBitmap, kOutline, kSmallerOutline };
+
+struct DrawnGlyph {
+  Glyph glyph;
+  Drawing drawing = Drawing::kBitmap;
+};
+
+// The pixels per em outlines are drawn at; nothing when they are not drawn
+// (a font that has nothing else is then refused).
+using OutlinePixels = std::optional<int>;
+
 class Font {
  public:
   virtual ~Font() = default;
@@ -23,6 +38,16 @@ class Font {
   // FontFailure for one that falls outside the grid.
   [[nodiscard]] virtual std::optional<Glyph> glyphFor(
       char32_t codePoint) const = 0;
+  // The same glyph, with how it was drawn: a bitmap unless the font draws
+  // outlines.
+  [[nodiscard]] virtual std::optional<DrawnGlyph> drawnGlyphFor(
+      char32_t codePoint) const {
+    std::optional<Glyph> glyph = glyphFor(codePoint);
+    if (!glyph) {
+      return std::nullopt;
+    }
+    return DrawnGlyph{*glyph, Drawing::kBitmap};
+  }
 };
 
 // Why a font file cannot be used. what() is the whole reason as GBK text,
@@ -36,12 +61,15 @@ class FontFailure : public std::runtime_error {
 // never blocking on a FIFO or a device), reads it and picks its reader.
 // On Windows `path` is UTF-8 and is opened wide. Throws FontFailure; a
 // PSF or BDF font is checked whole here, so its glyphFor never fails
-// afterwards.
-std::unique_ptr<Font> openFont(const std::string& path);
+// afterwards. With `outlines`, a TrueType/OpenType font without a bitmap
+// strike of at most 8 x 8 has its outlines drawn at that many pixels per em.
+std::unique_ptr<Font> openFont(const std::string& path,
+                               OutlinePixels outlines = std::nullopt);
 
 // The same for a font's bytes already in memory (gzip-compressed or not).
 // Throws FontFailure.
-std::unique_ptr<Font> readFontBytes(std::string bytes);
+std::unique_ptr<Font> readFontBytes(std::string bytes,
+                                    OutlinePixels outlines = std::nullopt);
 
 }  // namespace quorvane
 

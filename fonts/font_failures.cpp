@@ -47,6 +47,10 @@ FontFailure noSmallStrike(const std::vector<std::string>& sizes) {
 
 FontFailure noStrike() { return failure({texts::kFontNoStrike}); }
 
+FontFailure outlinesWouldDraw(const FontFailure& refusal) {
+  return failure({refusal.what(), texts::kFontOutlinesWouldDraw});
+}
+
 FontFailure noUnicodeMapping() { return failure({texts::kFontNoUnicode}); }
 
 FontFailure badGzip() { return failure({texts::kFontBadGzip}); }

@@ -24,6 +24,8 @@ FontFailure glyphsTooLarge(long long width, long long height);
 // Each size "W × H" already written.
 FontFailure noSmallStrike(const std::vector<std::string>& sizes);
 FontFailure noStrike();
+// A refusal of a font that has outlines, adding that --outlines draws it.
+FontFailure outlinesWouldDraw(const FontFailure& refusal);
 // The font has glyphs, but none of them stands for a character.
 FontFailure noUnicodeMapping();
 FontFailure badGzip();

@@ -59,7 +59,8 @@ std::string readWhole(int fd, std::size_t expected) {
 
 }  // namespace
 
-std::unique_ptr<Font> openFont(const std::string& path) {
+std::unique_ptr<Font> openFont(const std::string& path,
+                               OutlinePixels outlines) {
   const FileDescriptor file(
       ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) {
@@ -76,7 +77,8 @@ std::unique_ptr<Font> openFont(const std::string& path) {
     throw fileTooLarge();
   }
   return readFontBytes(
-      readWhole(file.get(), static_cast<std::size_t>(status.st_size)));
+      readWhole(file.get(), static_cast<std::size_t>(status.st_size)),
+      outlines);
 }
 
 }  // namespace quorvane

@@ -73,7 +73,8 @@ std::string readWhole(HANDLE file, std::size_t expected) {
 
 }  // namespace
 
-std::unique_ptr<Font> openFont(const std::string& path) {
+std::unique_ptr<Font> openFont(const std::string& path,
+                               OutlinePixels outlines) {
   const std::wstring wide = widePath(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
@@ -98,7 +99,7 @@ std::unique_ptr<Font> openFont(const std::string& path) {
     throw fileTooLarge();
   }
   return readFontBytes(
-      readWhole(file.get(), static_cast<std::size_t>(size.QuadPart)));
+      readWhole(file.get(), static_cast<std::size_t>(size.QuadPart)), outlines);
 }
 
 }  // namespace quorvane

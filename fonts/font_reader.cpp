@@ -11,7 +11,7 @@ namespace quorvane {
 
 // The page gunzips a file that begins as gzip does, then tells the formats
 // apart by their first bytes in this order.
-std::unique_ptr<Font> readFontBytes(std::string bytes) {
+std::unique_ptr<Font> readFontBytes(std::string bytes, OutlinePixels outlines) {
   if (isGzip(bytes)) {
     bytes = gunzip(bytes, kFontFileLimit);
   }
@@ -24,7 +24,7 @@ std::unique_ptr<Font> readFontBytes(std::string bytes) {
   if (isBdf(bytes)) {
     return readBdf(bytes);
   }
-  return readOtherFont(std::move(bytes));
+  return readOtherFont(std::move(bytes), outlines);
 }
 
 }  // namespace quorvane

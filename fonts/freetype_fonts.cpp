@@ -1,15 +1,23 @@
-// PCF and TrueType/OpenType fonts through FreeType: only a bitmap strike of
-// at most 8 x 8 is taken, its pixels exactly as they are, placed on the
+// PCF and TrueType/OpenType fonts through FreeType. A bitmap strike of at
+// most 8 x 8 is taken first, its pixels exactly as they are, placed on the
 // grid by the strike's own ascent (the top row) and each glyph's origin
-// (the left column), as the page draws such a font at its own size. Only
-// the glyphs asked for are loaded: a font of thousands of glyphs is asked
-// for a few hundred, and loading is most of the time the command takes.
-// A glyph that does not fit refuses the font when it is asked for; the
-// glyphs command asks for all of its glyphs before it writes anything.
+// (the left column), as the page draws such a font at its own size. A font
+// without such a strike has its outlines drawn when asked: FreeType's
+// monochrome rasterizer at the pixels per em asked for, hinted as FreeType
+// hints by default (the font's own instructions, its autohinter where a
+// font has none), placed the same way and moved back inside the grid where
+// it would stick out; a glyph larger than 8 x 8 at that size is drawn at the
+// largest size at which it fits, never cut. Only the glyphs asked for are
+// loaded: a font of thousands of glyphs is asked for a few hundred, and
+// loading is most of the time the command takes. A strike's glyph that
+// does not fit refuses the font when it is asked for; the glyphs command
+// asks for all of its glyphs before it writes anything.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
+#include FT_SIZES_H
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,30 +88,36 @@ long pixels(FT_Pos position) {
   return rounded >= 0 ? rounded / 64 : -((63 - rounded) / 64);
 }
 
-// The largest strike of at most 8 x 8, or the refusal naming the sizes.
-int chooseStrike(FT_Face face) {
-  if (face->num_fixed_sizes <= 0) {
-    throw noStrike();
-  }
-  int chosen = -1;
-  std::vector<std::string> sizes;
+// The largest strike of at most 8 x 8, if any.
+std::optional<int> smallStrike(FT_Face face) {
+  std::optional<int> chosen;
   for (int i = 0; i < face->num_fixed_sizes; ++i) {
     const FT_Bitmap_Size& size = face->available_sizes[i];
-    sizes.push_back(sizeText(size.width, size.height));
     const bool fits = size.width <= kGrid && size.height <= kGrid &&
                       pixels(size.y_ppem) <= kGrid;
-    const bool larger = chosen < 0 ||
-                        size.height > face->available_sizes[chosen].height ||
-                        (size.height == face->available_sizes[chosen].height &&
-                         size.width > face->available_sizes[chosen].width);
+    const bool larger = !chosen ||
+                        size.height > face->available_sizes[*chosen].height ||
+                        (size.height == face->available_sizes[*chosen].height &&
+                         size.width > face->available_sizes[*chosen].width);
     if (fits && larger) {
       chosen = i;
     }
   }
-  if (chosen < 0) {
-    throw noSmallStrike(sizes);
-  }
   return chosen;
+}
+
+// Why a font without a small strike is refused: it has no strike, or only
+// larger ones, named by their sizes.
+FontFailure noStrikeFailure(FT_Face face) {
+  if (face->num_fixed_sizes <= 0) {
+    return noStrike();
+  }
+  std::vector<std::string> sizes;
+  for (int i = 0; i < face->num_fixed_sizes; ++i) {
+    const FT_Bitmap_Size& size = face->available_sizes[i];
+    sizes.push_back(sizeText(size.width, size.height));
+  }
+  return noSmallStrike(sizes);
 }
 
 // Whether the dot at (x, y) of a bitmap of any pixel mode is lit: a grey
@@ -121,31 +135,65 @@ bool litAt(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
   return row[x] * 2 >= bitmap.num_grays;
 }
 
-// The font's bytes, the face that reads them and its chosen strike, kept
-// together for as long as glyphs are asked for.
+// The font's bytes and the face that reads them, kept together for as
+// long as glyphs are asked for. Declared in the order they are made: the
+// face reads the bytes and belongs to the library.
+struct OpenFace {
+  explicit OpenFace(std::string fontBytes)
+      : bytes(std::move(fontBytes)), face(library, bytes) {}
+  Library library;
+  std::string bytes;
+  Face face;
+};
+
+// FreeType picks the Unicode map when the font has one; a PCF without its
+// charset properties has only its own numbering.
+void checkUnicodeMap(FT_Face face) {
+  const FT_CharMapRec* map = face->charmap;
+  if (map == nullptr || map->encoding != FT_ENCODING_UNICODE) {
+    throw noUnicodeMapping();
+  }
+}
+
+// The glyph index of `codePoint`, 0 when the font lacks it.
+FT_UInt glyphIndex(FT_Face face, char32_t codePoint) {
+  if (codePoint > kLastCodePoint) {
+    return 0;
+  }
+  return FT_Get_Char_Index(face, codePoint);
+}
+
+// The rows of a bitmap of at most 8 x 8 whose top row is `top` rows below
+// the grid's and whose left column is `left` columns right of the grid's.
+GlyphRows rowsOf(const FT_Bitmap& bitmap, long top, long left) {
+  GlyphRows rows{};
+  for (unsigned y = 0; y < bitmap.rows; ++y) {
+    for (unsigned x = 0; x < bitmap.width; ++x) {
+      if (litAt(bitmap, x, y)) {
+        rows[static_cast<std::size_t>(top) + y] |= static_cast<std::uint8_t>(
+            0x80U >> (static_cast<unsigned>(left) + x));
+      }
+    }
+  }
+  return rows;
+}
+
+// The font's chosen strike.
 class StrikeFont final : public Font {
  public:
-  explicit StrikeFont(std::string bytes)
-      : bytes_(std::move(bytes)), face_(library_, bytes_) {
-    if (FT_Select_Size(face_.get(), chooseStrike(face_.get())) != 0) {
+  StrikeFont(std::unique_ptr<OpenFace> open, int strike)
+      : open_(std::move(open)) {
+    FT_Face face = open_->face.get();
+    if (FT_Select_Size(face, strike) != 0) {
       throw notAnyFont();
     }
-    // FreeType picks the Unicode map when the font has one; a PCF without
-    // its charset properties has only its own numbering.
-    const FT_CharMapRec* map = face_.get()->charmap;
-    if (map == nullptr || map->encoding != FT_ENCODING_UNICODE) {
-      throw noUnicodeMapping();
-    }
-    ascent_ = pixels(face_.get()->size->metrics.ascender);
+    ascent_ = pixels(face->size->metrics.ascender);
   }
 
   // The character map's glyph, as the strike draws it.
   [[nodiscard]] std::optional<Glyph> glyphFor(
       char32_t codePoint) const override {
-    if (codePoint > kLastCodePoint) {
-      return std::nullopt;
-    }
-    const FT_UInt index = FT_Get_Char_Index(face_.get(), codePoint);
+    const FT_UInt index = glyphIndex(open_->face.get(), codePoint);
     if (index == 0) {
       return std::nullopt;
     }
@@ -160,7 +208,7 @@ class StrikeFont final : public Font {
   // The glyph's rows, or nothing when the strike has no bitmap for it (it
   // is never drawn from the outline).
   [[nodiscard]] std::optional<GlyphRows> glyphRows(FT_UInt index) const {
-    FT_Face face = face_.get();
+    FT_Face face = open_->face.get();
     if (FT_Load_Glyph(
             face, index,
             FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_SBITS_ONLY) != 0 ||
@@ -169,10 +217,11 @@ class StrikeFont final : public Font {
     }
     const auto* slot = face->glyph;
     const FT_Bitmap* bitmap = &slot->bitmap;
-    Bitmap converted(library_.get());
+    Bitmap converted(open_->library.get());
     if (bitmap->pixel_mode != FT_PIXEL_MODE_MONO &&
         bitmap->pixel_mode != FT_PIXEL_MODE_GRAY) {
-      if (FT_Bitmap_Convert(library_.get(), bitmap, converted.get(), 1) != 0) {
+      if (FT_Bitmap_Convert(open_->library.get(), bitmap, converted.get(), 1) !=
+          0) {
         return std::nullopt;
       }
       bitmap = converted.get();
@@ -181,9 +230,8 @@ class StrikeFont final : public Font {
   }
 
   static GlyphRows place(const FT_Bitmap& bitmap, long top, long left) {
-    GlyphRows rows{};
     if (bitmap.width == 0 || bitmap.rows == 0) {
-      return rows;
+      return GlyphRows{};
     }
     const long width = bitmap.width;
     const long height = bitmap.rows;
@@ -191,29 +239,113 @@ class StrikeFont final : public Font {
       throw glyphsTooLarge(std::max(kGrid, left + width) - std::min(0L, left),
                            std::max(kGrid, top + height) - std::min(0L, top));
     }
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-      for (unsigned x = 0; x < bitmap.width; ++x) {
-        if (litAt(bitmap, x, y)) {
-          rows[static_cast<std::size_t>(top) + y] |= static_cast<std::uint8_t>(
-              0x80U >> (static_cast<unsigned>(left) + x));
-        }
-      }
-    }
-    return rows;
+    return rowsOf(bitmap, top, left);
   }
 
-  // Declared in the order they are made: the face reads the bytes and
-  // belongs to the library.
-  Library library_;
-  std::string bytes_;
-  Face face_;
+  std::unique_ptr<OpenFace> open_;
   long ascent_ = 0;
+};
+
+// The smallest size a glyph too large for the grid is tried at: one pixel
+// per em, where only a glyph drawn far outside its em box is still larger.
+constexpr int kSmallestOutlineSize = 1;
+
+// A size of the face at some pixels per em, made once and activated for
+// each glyph drawn at it (a TrueType font runs its size's program once).
+struct OutlineSize {
+  FT_Size size = nullptr;
+  long ascent = 0;
+};
+
+// The font's outlines, drawn at the pixels per em asked for or, for a
+// glyph that does not fit the grid there, at the largest size below at
+// which it does.
+class OutlineFont final : public Font {
+ public:
+  OutlineFont(std::unique_ptr<OpenFace> open, int pixelsPerEm)
+      : open_(std::move(open)) {
+    FT_Face face = open_->face.get();
+    for (int ppem = pixelsPerEm; ppem >= kSmallestOutlineSize; --ppem) {
+      OutlineSize size;
+      // The face frees its sizes with itself.
+      if (FT_New_Size(face, &size.size) != 0 ||
+          FT_Activate_Size(size.size) != 0 ||
+          FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem)) != 0) {
+        throw notAnyFont();
+      }
+      size.ascent = pixels(face->size->metrics.ascender);
+      sizes_.push_back(size);
+    }
+  }
+
+  [[nodiscard]] std::optional<Glyph> glyphFor(
+      char32_t codePoint) const override {
+    const std::optional<DrawnGlyph> drawn = drawnGlyphFor(codePoint);
+    if (!drawn) {
+      return std::nullopt;
+    }
+    return drawn->glyph;
+  }
+
+  // Nothing when the font lacks the character, or FreeType cannot draw
+  // its glyph; FontFailure for one larger than 8 x 8 even at one pixel per
+  // em.
+  [[nodiscard]] std::optional<DrawnGlyph> drawnGlyphFor(
+      char32_t codePoint) const override {
+    FT_Face face = open_->face.get();
+    const FT_UInt index = glyphIndex(face, codePoint);
+    if (index == 0) {
+      return std::nullopt;
+    }
+    for (std::size_t i = 0; i < sizes_.size(); ++i) {
+      if (FT_Activate_Size(sizes_[i].size) != 0 ||
+          FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) !=
+              0 ||
+          FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) {
+        return std::nullopt;
+      }
+      const FT_GlyphSlotRec* slot = face->glyph;
+      const FT_Bitmap& bitmap = slot->bitmap;
+      if (bitmap.width <= kGrid && bitmap.rows <= kGrid) {
+        const GlyphRows rows = rowsOf(
+            bitmap, inside(sizes_[i].ascent - slot->bitmap_top, bitmap.rows),
+            inside(slot->bitmap_left, bitmap.width));
+        return DrawnGlyph{glyphOfRows(rows), i == 0 ? Drawing::kOutline
+                                                    : Drawing::kSmallerOutline};
+      }
+    }
+    throw glyphsTooLarge(static_cast<long long>(face->glyph->bitmap.width),
+                         static_cast<long long>(face->glyph->bitmap.rows));
+  }
+
+ private:
+  // Where a run of `length` dots (at most the grid's) placed at `start`
+  // lies once moved, as little as it takes, inside the grid.
+  static long inside(long start, unsigned length) {
+    return std::clamp(start, 0L, kGrid - static_cast<long>(length));
+  }
+
+  std::unique_ptr<OpenFace> open_;
+  std::vector<OutlineSize> sizes_;  // from the size asked for down
 };
 
 }  // namespace
 
-std::unique_ptr<Font> readOtherFont(std::string bytes) {
-  return std::make_unique<StrikeFont>(std::move(bytes));
+std::unique_ptr<Font> readOtherFont(std::string bytes, OutlinePixels outlines) {
+  auto open = std::make_unique<OpenFace>(std::move(bytes));
+  FT_Face face = open->face.get();
+  const std::optional<int> strike = smallStrike(face);
+  if (!strike && !(outlines && FT_IS_SCALABLE(face))) {
+    if (FT_IS_SCALABLE(face)) {
+      throw outlinesWouldDraw(noStrikeFailure(face));
+    }
+    throw noStrikeFailure(face);
+  }
+  checkUnicodeMap(face);
+  if (strike) {
+    return std::make_unique<StrikeFont>(std::move(open), *strike);
+  }
+  return std::make_unique<OutlineFont>(std::move(open), *outlines);
 }
 
 }  // namespace quorvane

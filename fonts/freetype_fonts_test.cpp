@@ -97,9 +97,39 @@ TEST(FreetypeFonts, FontsWithoutASmallStrikeAreRefusedWithTheirSizes) {
       << refusal;
   static_cast<void>(std::remove(bdf.c_str()));
   static_cast<void>(std::remove(pcf.c_str()));
+  // An outline font: the refusal adds that --outlines draws it.
   EXPECT_EQ(
       test::refusalOfFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"),
-      std::string(texts::kFontNoStrike));
+      std::string(texts::kFontNoStrike) +
+          std::string(texts::kFontOutlinesWouldDraw));
+}
+
+// With outlines asked for, an outline font draws its glyphs, each saying
+// whether it was drawn at the size asked for or smaller; a font with a
+// small strike still gives its bitmaps; one of large bitmaps alone is
+// refused as without.
+TEST(FreetypeFonts, OutlinesAreDrawnOnlyWhenAskedAndOnlyWhereNoSmallStrikeIs) {
+  const auto microHei =
+      openFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 8);
+  const auto huan = microHei->drawnGlyphFor(U'\u6B22');
+  ASSERT_TRUE(huan);
+  EXPECT_EQ(huan->drawing, Drawing::kOutline);
+  EXPECT_EQ(microHei->glyphFor(U'\u6B22'), huan->glyph);
+  EXPECT_FALSE(microHei->drawnGlyphFor(U'\U0001F600'));
+
+  // 埃 U+57C3 is 9 dots tall at 8 pixels in AR PL SungtiL GB.
+  const auto sungti =
+      openFont("/usr/share/fonts/truetype/arphic-gbsn00lp/gbsn00lp.ttf", 8);
+  const auto ai = sungti->drawnGlyphFor(U'\u57C3');
+  ASSERT_TRUE(ai);
+  EXPECT_EQ(ai->drawing, Drawing::kSmallerOutline);
+
+  const auto misaki = openFont(kMisaki, 8);
+  const auto oracle = openFont(kMisaki);
+  const auto ding = misaki->drawnGlyphFor(U'\u4E01');
+  ASSERT_TRUE(ding);
+  EXPECT_EQ(ding->drawing, Drawing::kBitmap);
+  EXPECT_EQ(ding->glyph, oracle->glyphFor(U'\u4E01'));
 }
 
 // Glyphs are loaded when asked for: a font whose one glyph falls below

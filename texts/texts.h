@@ -130,6 +130,8 @@ inline constexpr std::string_view kBadArgumentsSuffix = "'\xA1\xA3\n";
 //                      取模方式（默认 row、msb-first、lit-one）。
 //   --skip-missing     各字体都缺少某个字符时仍以状态 0
 //   结束（仍列出缺少的字符）。
+//   --outlines         把只有轮廓（或只有大于 8 × 8 的点阵）的字体按轮廓画出。
+//   --outline-size N   轮廓的字号：每 em 的点数，6 到 12（默认 8）。
 //   --map FILE 把字序号、字符、码位、字位、地址和字体文件名写入制表符分隔的
 //                      文件 FILE。
 //   --hex FILE         直接写入 hex 文件 FILE，标准输出只有确认行。
@@ -203,6 +205,13 @@ inline constexpr std::string_view kHelp =
     "\xD9\xC4\xB3\xB8\xF6\xD7\xD6\xB7\xFB\xCA\xB1\xC8\xD4\xD2\xD4\xD7"
     "\xB4\xCC\xAC 0 \xBD\xE1\xCA\xF8\xA3\xA8\xC8\xD4\xC1\xD0\xB3\xF6\xC8"
     "\xB1\xC9\xD9\xB5\xC4\xD7\xD6\xB7\xFB\xA3\xA9\xA1\xA3\n"
+    "  --outlines         \xB0\xD1\xD6\xBB\xD3\xD0\xC2\xD6\xC0\xAA"
+    "\xA3\xA8\xBB\xF2\xD6\xBB\xD3\xD0\xB4\xF3\xD3\xDA 8 \xA1\xC1 8 "
+    "\xB5\xC4\xB5\xE3\xD5\xF3\xA3\xA9\xB5\xC4\xD7\xD6\xCC\xE5\xB0\xB4"
+    "\xC2\xD6\xC0\xAA\xBB\xAD\xB3\xF6\xA1\xA3\n  --outline-size N   "
+    "\xC2\xD6\xC0\xAA\xB5\xC4\xD7\xD6\xBA\xC5\xA3\xBA\xC3\xBF em \xB5"
+    "\xC4\xB5\xE3\xCA\xFD\xA3\xAC"
+    "6 \xB5\xBD 12\xA3\xA8\xC4\xAC\xC8\xCF 8\xA3\xA9\xA1\xA3\n"
     "  --map FILE         \xB0\xD1\xD7\xD6\xD0\xF2\xBA\xC5\xA1\xA2\xD7"
     "\xD6\xB7\xFB\xA1\xA2\xC2\xEB\xCE\xBB\xA1\xA2\xD7\xD6\xCE\xBB\xA1"
     "\xA2\xB5\xD8\xD6\xB7\xBA\xCD\xD7\xD6\xCC\xE5\xCE\xC4\xBC\xFE\xC3"
@@ -661,6 +670,38 @@ inline constexpr std::string_view kOneStandardInputSuffix =
     "\xC1\xD2\xBB\xB4\xCE\xA3\xBA\xC3\xBB\xD3\xD0\xB6\xC1\xC8\xA1\xC8"
     "\xCE\xBA\xCE\xCA\xE4\xC8\xEB\xA1\xA3";
 // ---- end of: readers at any size ----
+// Outline fonts (glyphs --outlines, --outline-size).
+// After the refusal of a font that has outlines but no bitmap of 8 x 8 or
+// less.
+// 或加 --outlines 画出它的轮廓。
+inline constexpr std::string_view kFontOutlinesWouldDraw =
+    "\xBB\xF2\xBC\xD3 --outlines \xBB\xAD\xB3\xF6\xCB\xFC\xB5\xC4\xC2"
+    "\xD6\xC0\xAA\xA1\xA3";
+// How many glyphs of a font were drawn from its outlines, after the run:
+// the prefix, the font's path, the count middle, the count, the size
+// middle, the pixels per em, the suffix; then, when some were drawn smaller,
+// kOutlinesSmallerPrefix, their count, kOutlinesSmallerMiddle, the pixels
+// per em, kOutlinesSmallerSuffix; then a full stop.
+// 字体 '
+inline constexpr std::string_view kOutlinesDrawnPrefix = "\xD7\xD6\xCC\xE5 '";
+// '：
+inline constexpr std::string_view kOutlinesDrawnCountMiddle = "'\xA3\xBA";
+//  个字符由轮廓按
+inline constexpr std::string_view kOutlinesDrawnSizeMiddle =
+    " \xB8\xF6\xD7\xD6\xB7\xFB\xD3\xC9\xC2\xD6\xC0\xAA\xB0\xB4 ";
+//  点字号画出
+inline constexpr std::string_view kOutlinesDrawnSuffix =
+    " \xB5\xE3\xD7\xD6\xBA\xC5\xBB\xAD\xB3\xF6";
+// ，其中
+inline constexpr std::string_view kOutlinesSmallerPrefix =
+    "\xA3\xAC\xC6\xE4\xD6\xD0 ";
+//  个在
+inline constexpr std::string_view kOutlinesSmallerMiddle = " \xB8\xF6\xD4\xDA ";
+//  点时大于 8 × 8，按放得下的最大字号画出
+inline constexpr std::string_view kOutlinesSmallerSuffix =
+    " \xB5\xE3\xCA\xB1\xB4\xF3\xD3\xDA 8 \xA1\xC1 8\xA3\xAC\xB0\xB4"
+    "\xB7\xC5\xB5\xC3\xCF\xC2\xB5\xC4\xD7\xEE\xB4\xF3\xD7\xD6\xBA\xC5"
+    "\xBB\xAD\xB3\xF6";
 
 }  // namespace quorvane::texts
 

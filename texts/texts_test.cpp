@@ -85,6 +85,9 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"                     取模方式（默认 row、msb-first、lit-one）。\n"
        u8"  --skip-missing     各字体都缺少某个字符时仍以状态 0 "
        u8"结束（仍列出缺少的字符）。\n"
+       u8"  --outlines         "
+       u8"把只有轮廓（或只有大于 8 × 8 的点阵）的字体按轮廓画出。\n"
+       u8"  --outline-size N   轮廓的字号：每 em 的点数，6 到 12（默认 8）。\n"
        u8"  --map FILE         "
        u8"把字序号、字符、码位、字位、地址和字体文件名写入制表符分隔的\n"
        u8"                     文件 FILE。\n"
@@ -215,6 +218,18 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kFontFileTooLarge", kFontFileTooLarge,
        u8"文件超过 64 MiB，不像是字体文件。"},
       {"kFontNotRegularFile", kFontNotRegularFile, u8"不是普通文件。"},
+      // Outline fonts.
+      {"kFontOutlinesWouldDraw", kFontOutlinesWouldDraw,
+       u8"或加 --outlines 画出它的轮廓。"},
+      {"kOutlinesDrawnPrefix", kOutlinesDrawnPrefix, u8"字体 '"},
+      {"kOutlinesDrawnCountMiddle", kOutlinesDrawnCountMiddle, u8"'："},
+      {"kOutlinesDrawnSizeMiddle", kOutlinesDrawnSizeMiddle,
+       u8" 个字符由轮廓按 "},
+      {"kOutlinesDrawnSuffix", kOutlinesDrawnSuffix, u8" 点字号画出"},
+      {"kOutlinesSmallerPrefix", kOutlinesSmallerPrefix, u8"，其中 "},
+      {"kOutlinesSmallerMiddle", kOutlinesSmallerMiddle, u8" 个在 "},
+      {"kOutlinesSmallerSuffix", kOutlinesSmallerSuffix,
+       u8" 点时大于 8 × 8，按放得下的最大字号画出"},
       {"kMapFilePrefix", kMapFilePrefix, u8"对照表文件 '"},
       {"kMapNoHeader", kMapNoHeader, u8"没有标题行。"},
       {"kMapNoColumnPrefix", kMapNoColumnPrefix, u8"标题行中没有 '"},

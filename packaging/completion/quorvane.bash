@@ -6,7 +6,7 @@
 # The options of each command, as --help lists them.
 _quorvane_options() {
   case $1 in
-    glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --map --hex" ;;
+    glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --outlines --outline-size --map --hex" ;;
     show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity --map --message --message-from" ;;
     message) echo "--map --from --as --format --missing" ;;
     *) echo "--hex --help --version" ;;
@@ -37,6 +37,7 @@ _quorvane() {
     --chars) mapfile -t COMPREPLY < <(compgen -W "gb2312-1 gb2312-2" -- "$cur"); return ;;
     --as) mapfile -t COMPREPLY < <(compgen -W "number slot address" -- "$cur"); return ;;
     --format) mapfile -t COMPREPLY < <(compgen -W "c" -- "$cur"); return ;;
+    --outline-size) mapfile -t COMPREPLY < <(compgen -W "6 7 8 9 10 11 12" -- "$cur"); return ;;
     --first | --numbers | --missing | --message) return ;;
     --hex | --map | --chars-from | --from | --message-from)
       compopt -o filenames 2>/dev/null
@@ -65,7 +66,7 @@ _quorvane() {
     word=${COMP_WORDS[index]}
     case $word in
       --chars | --chars-from | --first | --scan | --bit-order | --polarity | --map | --hex | --numbers | \
-        --message | --message-from | --from | --as | --format | --missing)
+        --outline-size | --message | --message-from | --from | --as | --format | --missing)
         # The value, also after '=' (--hex=FILE).
         [ "${COMP_WORDS[index + 1]-}" = "=" ] && index=$((index + 1))
         index=$((index + 1)) ;;

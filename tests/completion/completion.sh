@@ -50,7 +50,10 @@ quorvane_--hex_display.hex_                 |
 quorvane_glyphs_                            | display.hex font.bdf font.ttf fonts map.tsv
 quorvane_glyphs_font.t                      | font.ttf
 quorvane_glyphs_fonts/                      | fonts/a.psf
-quorvane_glyphs_font.ttf_                   | --bit-order --chars --chars-from --first --hex --map --polarity --scan --skip-missing
+quorvane_glyphs_font.ttf_                   | --bit-order --chars --chars-from --first --hex --map --outline-size --outlines --polarity --scan --skip-missing
+quorvane_glyphs_font.ttf_--outlines_--o     | --outline-size
+quorvane_glyphs_font.ttf_--outline-size_    | 10 11 12 6 7 8 9
+quorvane_glyphs_--outline-size_8_f          | font.bdf font.ttf fonts
 quorvane_glyphs_font.ttf_--chars_           | gb2312-1 gb2312-2
 quorvane_glyphs_font.ttf_--chars_gb2312-    | gb2312-1 gb2312-2
 quorvane_glyphs_font.ttf_--chars_gb2312-1_--s | --scan --skip-missing

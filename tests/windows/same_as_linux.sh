@@ -7,7 +7,9 @@
 # a Chinese name; a PCF that bdftopcf makes of Misaki's 8-pixel bitmaps,
 # plain and gzip-compressed; fonts refused by their sizes: a 16-pixel PCF,
 # a TrueType collection without strikes, and a PCF with a glyph below the
-# grid, refused when asked for; two fonts.
+# grid, refused when asked for; two fonts; outline fonts drawn with
+# --outlines: Misaki with WenQuanYi Micro Hei for the rest of gb2312-1, and
+# AR PL SungtiL GB, whose glyphs larger than 8 x 8 are drawn smaller.
 #
 #   same_as_linux.sh LINUX_TOOL SREC_CAT MISAKI PLACED_BDF COMMAND...
 set -u
@@ -34,6 +36,7 @@ fail() {
 mkdir in
 cp "$misaki" in/misaki_gothic.ttf || exit 1
 cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc in/ || exit 1
+cp /usr/share/fonts/truetype/arphic-gbsn00lp/gbsn00lp.ttf in/ || exit 1
 /usr/bin/python3 "$placed_bdf" "$misaki" 8 19968 20479 >misaki8.bdf || exit 1
 bdftopcf -o in/misaki8.pcf misaki8.bdf || exit 1
 gzip -c in/misaki8.pcf >in/misaki8.pcf.gz
@@ -131,5 +134,11 @@ same "two fonts, the second refused" 2 misaki_gothic.ttf misaki16.pcf \
   --chars U+4E00 --hex 显示.hex
 same "two fonts into a display file" 0 misaki8.pcf misaki_gothic.ttf \
   --chars U+4E00-U+4FFF,gb2312-1 --skip-missing --map map.tsv --hex 显示.hex
+same "Misaki, then Micro Hei's outlines" 0 misaki_gothic.ttf wqy-microhei.ttc \
+  --outlines --chars gb2312-1 --map map.tsv --hex 显示.hex
+[ "$(wc -l <linux/map.tsv)" = 3756 ] || fail "map lines: $(wc -l <linux/map.tsv)"
+same "outlines larger than 8 x 8 drawn smaller" 0 gbsn00lp.ttf --outlines \
+  --outline-size 9 --chars gb2312-1
+[ "$(grep -c '^0x' linux.out)" = 3755 ] || fail "$(grep -c '^0x' linux.out) characters"
 
 exit "$failed"
