@@ -61,7 +61,7 @@ int drawMessageBands(const DisplaySheet& sheet,
   std::optional<MessageMap> map;
   std::string message;
   try {
-    map = loadMessageMap(console, platform, request.map);
+    map = loadMessageMaps(console, platform, request.maps);
     message = loadMessage(console, platform, request.message);
   } catch (const MessageRefused&) {
     return 2;

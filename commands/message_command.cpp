@@ -87,7 +87,7 @@ std::string cLine(Console& console, std::size_t at, std::string_view text,
 
 int runMessage(const MessageOptions& options, Console& console,
                Platform& platform) {
-  const MessageMap map = loadMessageMap(console, platform, options.map);
+  const MessageMap map = loadMessageMaps(console, platform, options.maps);
   const std::string message = loadMessage(console, platform, options.source);
   if (options.cSource) {
     console.writeOut(kCHead);

@@ -647,6 +647,39 @@ inline constexpr std::string_view kFontFileTooLarge =
 inline constexpr std::string_view kFontNotRegularFile =
     "\xB2\xBB\xCA\xC7\xC6\xD5\xCD\xA8\xCE\xC4\xBC\xFE\xA1\xA3";
 
+// Several maps (message --map A --map B, show --map A --map B) and show --bdf.
+// A number an earlier map gave another character: kMapNumberTakenPrefix, the
+// number, this, kMapFilePrefix, the earlier map's path, kHexLineAt, its line,
+// kMapNumberTakenSuffix.
+//  已是
+inline constexpr std::string_view kMapNumberTakenByMap = " \xD2\xD1\xCA\xC7";
+// show --bdf: what was left out of the font, on standard error.
+// The prefix, the count, kBdfErasedSuffix or kBdfNoDataSuffix.
+// 未写出
+inline constexpr std::string_view kBdfLeftOutPrefix =
+    "\xCE\xB4\xD0\xB4\xB3\xF6 ";
+//  个字符：其字位为已擦除的存储器（8 个字节均为 0xFF）。
+inline constexpr std::string_view kBdfErasedSuffix =
+    " \xB8\xF6\xD7\xD6\xB7\xFB\xA3\xBA\xC6\xE4\xD7\xD6\xCE\xBB\xCE\xAA\xD2\xD1"
+    "\xB2\xC1\xB3\xFD\xB5\xC4\xB4\xE6\xB4\xA2\xC6\xF7\xA3\xA8"
+    "8 \xB8\xF6\xD7\xD6\xBD\xDA\xBE\xF9\xCE\xAA 0xFF\xA3\xA9\xA1\xA3";
+//  个字符：文件中没有其字位的数据。
+inline constexpr std::string_view kBdfNoDataSuffix =
+    " \xB8\xF6\xD7\xD6\xB7\xFB\xA3\xBA\xCE\xC4\xBC\xFE\xD6\xD0\xC3\xBB\xD3\xD0"
+    "\xC6\xE4\xD7\xD6\xCE\xBB\xB5\xC4\xCA\xFD\xBE\xDD\xA1\xA3";
+// Map lines with an empty character cell: the prefix, the count, the suffix.
+// 对照表中有
+inline constexpr std::string_view kBdfNoCharacterPrefix =
+    "\xB6\xD4\xD5\xD5\xB1\xED\xD6\xD0\xD3\xD0 ";
+//  行没有字符，未写出。
+inline constexpr std::string_view kBdfNoCharacterSuffix =
+    " \xD0\xD0\xC3\xBB\xD3\xD0\xD7\xD6\xB7\xFB\xA3\xAC\xCE\xB4\xD0\xB4\xB3\xF6"
+    "\xA1\xA3";
+// No character to write: nothing is written.
+// 没有可写出的字符。
+inline constexpr std::string_view kBdfNothing =
+    "\xC3\xBB\xD3\xD0\xBF\xC9\xD0\xB4\xB3\xF6\xB5\xC4\xD7\xD6\xB7\xFB\xA1\xA3";
+
 }  // namespace quorvane::texts
 
 #endif  // QUORVANE_TEXTS_TEXTS_H_

@@ -145,6 +145,16 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kHexNotWholeCharacter", kHexNotWholeCharacter,
        u8"未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如 "
        u8"0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。"},
+      {"kMapNumberTakenByMap", kMapNumberTakenByMap, u8" 已是"},
+      {"kBdfLeftOutPrefix", kBdfLeftOutPrefix, u8"未写出 "},
+      {"kBdfErasedSuffix", kBdfErasedSuffix,
+       u8" 个字符：其字位为已擦除的存储器（8 个字节均为 0xFF）。"},
+      {"kBdfNoDataSuffix", kBdfNoDataSuffix,
+       u8" 个字符：文件中没有其字位的数据。"},
+      {"kBdfNoCharacterPrefix", kBdfNoCharacterPrefix, u8"对照表中有 "},
+      {"kBdfNoCharacterSuffix", kBdfNoCharacterSuffix,
+       u8" 行没有字符，未写出。"},
+      {"kBdfNothing", kBdfNothing, u8"没有可写出的字符。"},
       {"kCommandsUsage", kCommandsUsage,
        u8"      quorvane glyphs FONT [FONT...] --chars SET [选项]\n"
        u8"      quorvane show FILE [选项]\n"
