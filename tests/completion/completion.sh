@@ -78,7 +78,7 @@ quorvane_message_--format_                  | c
 quorvane_message_--from_f                   | font.bdf font.ttf fonts
 quorvane_message_--map_map.tsv_hello_--     | --as --format --from --map --missing
 quorvane_message_--missing_                 |
-quorvane_show_display.hex_--batch_--b       | --bit-order
+quorvane_show_display.hex_--batch_--b       | --bdf --bit-order
 quorvane_show_display.hex_--numbers_        |
 quorvane_show_-_--polarity_                 | lit-one lit-zero
 CASES
