@@ -23,10 +23,12 @@ bool takeFlag(std::string_view argument, std::string_view name, bool& flag,
   return true;
 }
 
-// A message goes with a map, one message at a time, and draws alone.
+// The options that go together. A message goes with a map, one message at
+// a time, and draws alone.
 // --bdf goes with a map too, and takes --all (erased slots written as
 // well) and the 取模方式, nothing else.
-std::variant<ShowOptions, UsageProblem> checkedMessage(ShowOptions options) {
+std::variant<ShowOptions, UsageProblem> checkedCombination(
+    ShowOptions options) {
   const MessageSource& message = options.message;
   if (message.text && message.file) {
     return UsageProblem{"--message-from"};
@@ -141,7 +143,7 @@ std::variant<ShowOptions, UsageProblem> parseShowOptions(
   if (!fileGiven) {
     return UsageProblem{"show"};
   }
-  return checkedMessage(std::move(options));
+  return checkedCombination(std::move(options));
 }
 
 }  // namespace quorvane
