@@ -129,7 +129,7 @@ int drawMessageBands(const DisplaySheet& sheet,
                      const MessageBandRequest& request, Console& console,
                      Platform& platform) {
   try {
-    const MessageMap map = loadMessageMap(console, platform, request.map);
+    const MessageMap map = loadMessageMaps(console, platform, request.maps);
     BandWriter writer(sheet, map, request, console);
     readMessage(console, platform, request.message, writer);
     console.flush();

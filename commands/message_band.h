@@ -4,6 +4,7 @@
 #define QUORVANE_COMMANDS_MESSAGE_BAND_H_
 
 #include <string>
+#include <vector>
 
 #include "commands/display_sheet.h"
 #include "commands/message_input.h"
@@ -14,7 +15,7 @@
 namespace quorvane {
 
 struct MessageBandRequest {
-  std::string map;
+  std::vector<std::string> maps;  // read in order
   MessageSource message;
   Packing packing;
   // '#' and '.' even where the console shows block characters.

@@ -165,7 +165,7 @@ class MessageWriter : public MessageSink {
 
 int runMessage(const MessageOptions& options, Console& console,
                Platform& platform) {
-  const MessageMap map = loadMessageMap(console, platform, options.map);
+  const MessageMap map = loadMessageMaps(console, platform, options.maps);
   MessageWriter writer(options, map, console);
   readMessage(console, platform, options.source, writer);
   writer.start();

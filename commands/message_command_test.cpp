@@ -63,6 +63,42 @@ std::string countLine(int count) {
          std::string(texts::kMessageMissingCountSuffix) + "\n";
 }
 
+// The maps in order as one table: the second adds B, repeats A's line and
+// gives A a later number, which the first map's keeps.
+TEST(MessageCommand, SeveralMapsAreReadInOrder) {
+  FakePlatform platform = withMap();
+  platform.files.content["more.tsv"] =
+      "character\tnumber\nB\t20\nA\t9\nA\t21\n";
+  platform.files.content["m.txt"] = "AB\n";
+  const Outcome run = message(
+      platform, {"--map", "map.tsv", "--map", "more.tsv", "--from", "m.txt"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "9 20\n");
+  const Outcome reversed = message(
+      platform, {"--map", "more.tsv", "--map", "map.tsv", "--from", "m.txt"});
+  EXPECT_EQ(reversed.out, "9 20\n");
+}
+
+TEST(MessageCommand, ANumberTwoMapsGiveTwoCharactersIsRefused) {
+  FakePlatform platform = withMap();
+  platform.files.content["more.tsv"] = "number\tcharacter\n20\tB\n\n19\tC\n";
+  platform.files.content["m.txt"] = "A\n";
+  const Outcome run = message(
+      platform, {"--map", "map.tsv", "--map", "more.tsv", "--from", "m.txt"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  // 对照表文件 'more.tsv' 第 4 行：字序号 19 已是对照表文件 'map.tsv' 第 5
+  // 行的字符。
+  EXPECT_EQ(run.err, std::string(texts::kMapFilePrefix) + "more.tsv" +
+                         std::string(texts::kHexLineAt) + "4" +
+                         std::string(texts::kHexLineSeparator) +
+                         std::string(texts::kMapNumberTakenPrefix) + "19" +
+                         std::string(texts::kMapNumberTakenByMap) +
+                         std::string(texts::kMapFilePrefix) + "map.tsv" +
+                         std::string(texts::kHexLineAt) + "5" +
+                         std::string(texts::kMapNumberTakenSuffix) + "\n");
+}
+
 TEST(MessageCommand, EachLineOfTheMessageGivesALineOfNumbers) {
   FakePlatform platform = withMap();
   // 中文。, A 中, an empty line, the full-width space, CR LF ends.
@@ -303,7 +339,7 @@ TEST(MessageCommand, UsageErrorsNameTheArgument) {
       {{"--map", "map.tsv", "A", "--from", "m.txt"}, "--from"},
       {{"--map", "map.tsv", "--from", "m.txt", "A"}, "A"},
       {{"--map", "map.tsv", "--from", "m.txt", "-"}, "-"},
-      {{"--map", "map.tsv", "--map", "map.tsv", "A"}, "--map"},
+      {{"--map", "map.tsv", "--map=", "A"}, "--map="},
       {{"--map", "map.tsv", "A", "--as", "slots"}, "slots"},
       {{"--map", "map.tsv", "A", "--format", "h"}, "h"},
       {{"--map", "map.tsv", "A", "--missing", "0"}, "0"},

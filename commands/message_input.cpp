@@ -29,14 +29,34 @@ bool isUtf8(std::string_view text) {
   return true;
 }
 
-[[noreturn]] void refuseMapLine(Console& console, std::string_view path,
-                                const MapProblem& problem) {
+// "对照表文件 'PATH' 第 N 行：" as the console writes it.
+std::string mapLineText(Console& console, std::string_view path,
+                        std::size_t line) {
   std::string text(texts::kMapFilePrefix);
   text.append(console.systemText(path))
       .append(texts::kHexLineAt)
-      .append(std::to_string(problem.line))
-      .append(texts::kHexLineSeparator)
-      .append(problem.reason);
+      .append(std::to_string(line))
+      .append(texts::kHexLineSeparator);
+  return text;
+}
+
+[[noreturn]] void refuseMapLine(Console& console,
+                                const std::vector<std::string>& paths,
+                                std::size_t file, const MapProblem& problem) {
+  std::string text = mapLineText(console, paths[file], problem.line);
+  if (const auto& earlier = problem.takenByEarlierMap) {
+    // 字序号 N 已是对照表文件 'EARLIER' 第 M 行的字符。
+    text.append(texts::kMapNumberTakenPrefix)
+        .append(std::to_string(earlier->number))
+        .append(texts::kMapNumberTakenByMap)
+        .append(texts::kMapFilePrefix)
+        .append(console.systemText(paths[earlier->file]))
+        .append(texts::kHexLineAt)
+        .append(std::to_string(earlier->line))
+        .append(texts::kMapNumberTakenSuffix);
+  } else {
+    text.append(problem.reason);
+  }
   tryToSay(console, text);
   throw FileRefused{};
 }
@@ -212,12 +232,14 @@ void readMessage(Console& console, Platform& platform,
   lines.finish();
 }
 
-MessageMap loadMessageMap(Console& console, Platform& platform,
-                          const std::string& path) {
-  const std::string content = utf8File(console, platform, path);
+MessageMap loadMessageMaps(Console& console, Platform& platform,
+                           const std::vector<std::string>& paths) {
   MessageMap map;
-  if (const auto problem = readMessageMap(content, map)) {
-    refuseMapLine(console, path, *problem);
+  for (std::size_t file = 0; file < paths.size(); ++file) {
+    const std::string content = utf8File(console, platform, paths[file]);
+    if (const auto problem = readMessageMap(content, map, file)) {
+      refuseMapLine(console, paths, file, *problem);
+    }
   }
   return map;
 }

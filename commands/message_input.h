@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/message_map.h"
 #include "commands/named_file.h"
@@ -17,9 +18,11 @@ namespace quorvane {
 // A file or argument was refused; it has been said why.
 using MessageRefused = FileRefused;
 
-// The map at `path`. Throws MessageRefused.
-MessageMap loadMessageMap(Console& console, Platform& platform,
-                          const std::string& path);
+// The maps at `paths`, read in order into one (readMessageMap). Throws
+// MessageRefused; a number two maps give two characters is refused naming
+// both maps and lines.
+MessageMap loadMessageMaps(Console& console, Platform& platform,
+                           const std::vector<std::string>& paths);
 
 // Where the message comes from: the argument as the command line gave it,
 // or a UTF-8 file ("-": standard input).

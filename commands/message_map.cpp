@@ -75,63 +75,62 @@ void MessageMap::add(char32_t character, int number) {
 
 struct MessageMapReader {
   static std::optional<MapProblem> read(std::string_view content,
-                                        MessageMap& map);
+                                        MessageMap& map, std::size_t file);
 };
 
 std::optional<MapProblem> MessageMapReader::read(std::string_view content,
-                                                 MessageMap& map) {
+                                                 MessageMap& map,
+                                                 std::size_t file) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     content.remove_prefix(kByteOrderMark.size());
   }
   std::string_view line;
   if (!takeLine(content, line) || line.empty()) {
-    return MapProblem{1, std::string(texts::kMapNoHeader)};
+    return MapProblem{1, std::string(texts::kMapNoHeader), {}};
   }
   const std::vector<std::string_view> header = cellsOf(line);
   const std::size_t numberColumn = columnNamed(header, "number");
   const std::size_t characterColumn = columnNamed(header, "character");
   if (numberColumn == kNoColumn) {
-    return MapProblem{1, noColumn("number")};
+    return MapProblem{1, noColumn("number"), {}};
   }
   if (characterColumn == kNoColumn) {
-    return MapProblem{1, noColumn("character")};
+    return MapProblem{1, noColumn("character"), {}};
   }
   const std::size_t needed = std::max(numberColumn, characterColumn) + 1;
-  // Each number's character and the line that gave it; the same line
-  // again is no second character.
-  struct Given {
-    char32_t character = 0;
-    std::size_t line = 0;
-  };
-  std::vector<Given> given(kLastCharacterNumber + 1);
   for (std::size_t at = 2; takeLine(content, line); ++at) {
     if (line.empty()) {
       continue;
     }
     const std::vector<std::string_view> cells = cellsOf(line);
     if (cells.size() < needed) {
-      return MapProblem{at, std::string(texts::kMapTooFewCells)};
+      return MapProblem{at, std::string(texts::kMapTooFewCells), {}};
     }
     const std::optional<int> number = numberIn(
         cells[numberColumn], kFirstCharacterNumber, kLastCharacterNumber);
     if (!number) {
-      return MapProblem{at, std::string(texts::kMapBadNumber)};
+      return MapProblem{at, std::string(texts::kMapBadNumber), {}};
     }
     if (cells[characterColumn].empty()) {
+      ++map.linesWithoutCharacter_;
       continue;
     }
     const std::optional<std::vector<char32_t>> character =
         decodeUtf8(cells[characterColumn]);
     if (!character || character->size() != 1) {
-      return MapProblem{at, std::string(texts::kMapNotOneCharacter)};
+      return MapProblem{at, std::string(texts::kMapNotOneCharacter), {}};
     }
-    Given& taken = given[static_cast<std::size_t>(*number)];
+    // The same character again at its number is no second character.
+    MessageMap::Given& taken = map.given_[static_cast<std::size_t>(*number)];
     if (taken.line != 0 && taken.character != character->front()) {
-      return MapProblem{at, numberTaken(*number, taken.line)};
+      if (taken.file != file) {
+        return MapProblem{at, {}, {{*number, taken.file, taken.line}}};
+      }
+      return MapProblem{at, numberTaken(*number, taken.line), {}};
     }
     if (taken.line == 0) {
-      taken = {character->front(), at};
+      taken = {character->front(), file, at};
     }
     map.add(character->front(), *number);
   }
@@ -139,8 +138,8 @@ std::optional<MapProblem> MessageMapReader::read(std::string_view content,
 }
 
 std::optional<MapProblem> readMessageMap(std::string_view content,
-                                         MessageMap& map) {
-  return MessageMapReader::read(content, map);
+                                         MessageMap& map, std::size_t file) {
+  return MessageMapReader::read(content, map, file);
 }
 
 }  // namespace quorvane

@@ -40,6 +40,56 @@ TEST(MessageMap, ACharacterAtTwoNumbersIsAtTheFirst) {
   EXPECT_EQ(map.numberOf(U'A'), 7);
 }
 
+// The later line gives another number: a reader that lets the last line
+// win puts A at 3.
+TEST(MessageMap, TheFirstNumberWinsOverALaterOne) {
+  MessageMap map;
+  EXPECT_FALSE(readMessageMap("number\tcharacter\n7\tA\n3\tA\n", map));
+  EXPECT_EQ(map.numberOf(U'A'), 7);
+  EXPECT_EQ(map.characterAt(3), U'A');
+  MessageMap beyond;
+  EXPECT_FALSE(readMessageMap(
+      "number\tcharacter\n9\t\xF0\x9F\x98\x80\n2\t\xF0\x9F\x98\x80\n", beyond));
+  EXPECT_EQ(beyond.numberOf(U'\U0001F600'), 9);
+}
+
+// Maps read in order into one: the first map's number wins, a number the
+// maps agree on is no conflict, empty character cells are counted.
+TEST(MessageMap, SeveralMapsReadAsOne) {
+  MessageMap map;
+  ASSERT_FALSE(readMessageMap("number\tcharacter\n7\tA\n8\t\n", map, 0));
+  ASSERT_FALSE(
+      readMessageMap("character\tnumber\nA\t3\nA\t7\nB\t9\n\t10\n", map, 1));
+  EXPECT_EQ(map.numberOf(U'A'), 7);
+  EXPECT_EQ(map.numberOf(U'B'), 9);
+  EXPECT_EQ(map.characterAt(3), U'A');
+  EXPECT_EQ(map.characterAt(8), std::nullopt);
+  EXPECT_EQ(map.characterAt(5119), std::nullopt);
+  EXPECT_EQ(map.linesWithoutCharacter(), 2U);
+}
+
+// A number an earlier map gave another character is named with that
+// map and line; within one map the reason says the line.
+TEST(MessageMap, ANumberTwoMapsGiveTwoCharactersIsRefused) {
+  MessageMap map;
+  ASSERT_FALSE(readMessageMap("number\tcharacter\n1\tA\n\n5\tB\n", map, 0));
+  ASSERT_FALSE(readMessageMap("number\tcharacter\n6\tC\n", map, 1));
+  const auto problem =
+      readMessageMap("number\tcharacter\n2\tD\n5\tE\n", map, 2);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->line, 3U);
+  EXPECT_TRUE(problem->reason.empty());
+  ASSERT_TRUE(problem->takenByEarlierMap);
+  EXPECT_EQ(problem->takenByEarlierMap->number, 5);
+  EXPECT_EQ(problem->takenByEarlierMap->file, 0U);
+  EXPECT_EQ(problem->takenByEarlierMap->line, 4U);
+  const auto within =
+      readMessageMap("number\tcharacter\n40\tF\n40\tG\n", map, 3);
+  ASSERT_TRUE(within);
+  EXPECT_FALSE(within->takenByEarlierMap);
+  EXPECT_EQ(within->line, 3U);
+}
+
 TEST(MessageMap, RefusesWhatItCannotRead) {
   const struct {
     const char* content;

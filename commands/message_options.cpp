@@ -8,14 +8,13 @@ std::variant<MessageOptions, UsageProblem> parseMessageOptions(
     const std::vector<std::string_view>& arguments) {
   MessageOptions options;
   std::optional<UsageProblem> problem;
-  std::optional<std::string> map;
   std::optional<std::string> as;
   std::optional<std::string> format;
   std::optional<std::string> missing;
   OptionCursor cursor(arguments);
   while (!cursor.done() && !problem) {
     const std::string_view argument = cursor.current();
-    if (takeText(cursor, "--map", map, problem) ||
+    if (takeTexts(cursor, "--map", options.maps, problem) ||
         takeText(cursor, "--from", options.source.file, problem) ||
         takeText(cursor, "--as", as, problem) ||
         takeText(cursor, "--format", format, problem) ||
@@ -63,10 +62,9 @@ std::variant<MessageOptions, UsageProblem> parseMessageOptions(
       return UsageProblem{*missing};
     }
   }
-  if (!map) {
+  if (options.maps.empty()) {
     return UsageProblem{"--map"};
   }
-  options.map = std::move(*map);
   if (!options.source.text && !options.source.file) {
     return UsageProblem{"message"};
   }

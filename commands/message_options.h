@@ -18,7 +18,7 @@ namespace quorvane {
 enum class MessageValue { kNumber, kSlot, kAddress };
 
 struct MessageOptions {
-  std::string map;
+  std::vector<std::string> maps;  // read in order
   MessageSource source;
   MessageValue value = MessageValue::kNumber;
   bool cSource = false;  // --format c
@@ -26,10 +26,10 @@ struct MessageOptions {
   std::optional<int> missing;
 };
 
-// Reads the arguments after "message": --map, and exactly one of TEXT,
-// --from FILE and "-" (standard input, as --from -); each option at most
-// once. A usage error names the argument that is wrong; "--map" when it
-// is missing, "message" when no message is given.
+// Reads the arguments after "message": --map once or more, and exactly
+// one of TEXT, --from FILE and "-" (standard input, as --from -); each
+// other option at most once. A usage error names the argument that is wrong;
+// "--map" when it is missing, "message" when no message is given.
 std::variant<MessageOptions, UsageProblem> parseMessageOptions(
     const std::vector<std::string_view>& arguments);
 

@@ -58,6 +58,21 @@ bool takeText(OptionCursor& cursor, std::string_view name,
   return true;
 }
 
+bool takeTexts(OptionCursor& cursor, std::string_view name,
+               std::vector<std::string>& into,
+               std::optional<UsageProblem>& problem) {
+  const std::string_view argument = cursor.current();
+  const std::optional<std::string_view> value = cursor.value(name, problem);
+  if (!value) {
+    return problem.has_value();
+  }
+  if (value->empty()) {
+    problem = UsageProblem{std::string(argument)};
+  }
+  into.emplace_back(*value);
+  return true;
+}
+
 bool takePackingOption(std::string_view name, std::string_view value,
                        Packing& packing, std::optional<UsageProblem>& problem) {
   bool known = true;

@@ -47,6 +47,12 @@ bool takeText(OptionCursor& cursor, std::string_view name,
               std::optional<std::string>& into,
               std::optional<UsageProblem>& problem);
 
+// The same for an option that may be given more than once (--map): each
+// value is added to `into`, in order; an empty one is a usage error.
+bool takeTexts(OptionCursor& cursor, std::string_view name,
+               std::vector<std::string>& into,
+               std::optional<UsageProblem>& problem);
+
 // Sets the part of `packing` that option `name` ("--scan", "--bit-order",
 // "--polarity") chooses with `value`. False when `name` is none of them;
 // a value they do not take is a usage error naming it.

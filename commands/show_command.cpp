@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "commands/code_points.h"
+#include "commands/display_bdf.h"
 #include "commands/display_sheet.h"
 #include "commands/glyph_drawing.h"
 #include "commands/message_band.h"
@@ -189,9 +190,13 @@ int runShow(const ShowOptions& options, Console& console, Platform& platform) {
     return 2;
   }
   const DisplaySheet sheet = sheetOfFile(console, platform, options.file);
-  if (options.map) {
+  if (options.bdf) {
+    return writeDisplayBdf(sheet, {options.maps, options.packing, options.all},
+                           console, platform);
+  }
+  if (!options.maps.empty()) {
     return drawMessageBands(
-        sheet, {*options.map, options.message, options.packing, options.ascii},
+        sheet, {options.maps, options.message, options.packing, options.ascii},
         console, platform);
   }
   const std::vector<SheetCharacter> characters = picked(sheet, options);

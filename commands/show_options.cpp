@@ -23,18 +23,33 @@ bool takeFlag(std::string_view argument, std::string_view name, bool& flag,
   return true;
 }
 
-// A message goes with a map, one message at a time, and draws alone.
-std::variant<ShowOptions, UsageProblem> checkedMessage(ShowOptions options) {
+// The options that go together. A message goes with a map, one message at
+// a time, and draws alone.
+// --bdf goes with a map too, and takes --all (erased slots written as
+// well) and the 取模方式, nothing else.
+std::variant<ShowOptions, UsageProblem> checkedCombination(
+    ShowOptions options) {
   const MessageSource& message = options.message;
   if (message.text && message.file) {
     return UsageProblem{"--message-from"};
   }
   const bool messageGiven = message.text || message.file;
-  if (options.map && !messageGiven) {
+  const bool mapGiven = !options.maps.empty();
+  if (options.bdf) {
+    if (messageGiven || options.batch || options.ascii ||
+        !options.numbers.empty()) {
+      return UsageProblem{"--bdf"};
+    }
+    if (!mapGiven) {
+      return UsageProblem{"--map"};
+    }
+    return options;
+  }
+  if (mapGiven && !messageGiven) {
     return UsageProblem{"--map"};
   }
-  if (messageGiven && (!options.map || options.batch || options.all ||
-                       !options.numbers.empty())) {
+  if (messageGiven &&
+      (!mapGiven || options.batch || options.all || !options.numbers.empty())) {
     return UsageProblem{message.text ? "--message" : "--message-from"};
   }
   return options;
@@ -79,11 +94,12 @@ std::variant<ShowOptions, UsageProblem> parseShowOptions(
     const std::string_view argument = cursor.current();
     if (takeFlag(argument, "--ascii", options.ascii, problem) ||
         takeFlag(argument, "--all", options.all, problem) ||
-        takeFlag(argument, "--batch", options.batch, problem)) {
+        takeFlag(argument, "--batch", options.batch, problem) ||
+        takeFlag(argument, "--bdf", options.bdf, problem)) {
       cursor.next();
       continue;
     }
-    if (takeText(cursor, "--map", options.map, problem) ||
+    if (takeTexts(cursor, "--map", options.maps, problem) ||
         takeText(cursor, "--message", options.message.text, problem) ||
         takeText(cursor, "--message-from", options.message.file, problem)) {
       continue;
@@ -127,7 +143,7 @@ std::variant<ShowOptions, UsageProblem> parseShowOptions(
   if (!fileGiven) {
     return UsageProblem{"show"};
   }
-  return checkedMessage(std::move(options));
+  return checkedCombination(std::move(options));
 }
 
 }  // namespace quorvane

@@ -22,9 +22,11 @@ struct ShowOptions {
   Packing packing;
   // --numbers: numbers[n] tells whether number n is shown; empty: all.
   std::vector<bool> numbers;
-  // --map with --message or --message-from: the message drawn instead.
-  std::optional<std::string> map;
+  // --map (once or more, read in order) with --message or --message-from:
+  // the message drawn instead; with --bdf: the characters as a BDF font.
+  std::vector<std::string> maps;
   MessageSource message;
+  bool bdf = false;
 };
 
 // "1-100,5119": numbers and ranges from 1 to 5119 joined by commas; the

@@ -60,6 +60,20 @@ TEST(ShowOptions, ReadsEachOption) {
   EXPECT_EQ(std::get<ShowOptions>(standardInput).file, "-");
 }
 
+TEST(ShowOptions, TakesSeveralMapsInOrderAndBdf) {
+  const auto parsed = parseShowOptions(
+      {"d.hex", "--map", "b.tsv", "--bdf", "--map=a.tsv", "--all"});
+  ASSERT_TRUE(std::holds_alternative<ShowOptions>(parsed));
+  const auto& options = std::get<ShowOptions>(parsed);
+  EXPECT_EQ(options.maps, (std::vector<std::string>{"b.tsv", "a.tsv"}));
+  EXPECT_TRUE(options.bdf && options.all);
+  const auto message =
+      parseShowOptions({"d.hex", "--map", "a", "--message", "x", "--map", "b"});
+  ASSERT_TRUE(std::holds_alternative<ShowOptions>(message));
+  EXPECT_EQ(std::get<ShowOptions>(message).maps.size(), 2U);
+  EXPECT_FALSE(std::get<ShowOptions>(message).bdf);
+}
+
 TEST(ShowOptions, AUsageErrorNamesTheArgument) {
   const struct {
     std::vector<std::string_view> args;
@@ -75,6 +89,14 @@ TEST(ShowOptions, AUsageErrorNamesTheArgument) {
       {{"a.hex", "--polarity", "dark"}, "dark"},
       {{"a.hex", "--scan", "row", "--scan", "row"}, "--scan"},
       {{"a.hex", "--colour"}, "--colour"},
+      {{"a.hex", "--bdf"}, "--map"},
+      {{"a.hex", "--map", "m", "--bdf", "--bdf"}, "--bdf"},
+      {{"a.hex", "--map", "m", "--bdf", "--batch"}, "--bdf"},
+      {{"a.hex", "--map", "m", "--bdf", "--ascii"}, "--bdf"},
+      {{"a.hex", "--map", "m", "--bdf", "--numbers", "1"}, "--bdf"},
+      {{"a.hex", "--map", "m", "--bdf", "--message", "x"}, "--bdf"},
+      {{"a.hex", "--map", "m", "--map="}, "--map="},
+      {{"a.hex", "--map", "m", "--map", "n"}, "--map"},
   };
   for (const auto& c : cases) {
     const auto parsed = parseShowOptions(c.args);

@@ -2,12 +2,23 @@
 
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES ${page_files} DESTINATION "${QUORVANE_PAGE_DIR}")
-install(FILES "${PROJECT_SOURCE_DIR}/README.md"
+# The README and the user's pages it links to, beside it as in the source
+# tree, speaking of the installed tool and page.
+include(installed_text.cmake)
+set(installed_page "${CMAKE_INSTALL_FULL_DATADIR}/quorvane/dotmatrix.html")
+set(installed_text_dir "${CMAKE_CURRENT_BINARY_DIR}/installed_text")
+quorvane_installed_text("${PROJECT_SOURCE_DIR}/README.md"
+                        "${installed_text_dir}/README.md" quorvane
+                        "${installed_page}" "xdg-open ${installed_page}")
+install(FILES "${installed_text_dir}/README.md"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-# The pages the README links to, beside it as in the source tree.
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/"
-        DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs"
-        FILES_MATCHING PATTERN "*.md")
+foreach(doc_page IN LISTS QUORVANE_USER_DOCS)
+  quorvane_installed_text("${PROJECT_SOURCE_DIR}/docs/${doc_page}"
+                          "${installed_text_dir}/docs/${doc_page}" quorvane
+                          "${installed_page}" "xdg-open ${installed_page}")
+  install(FILES "${installed_text_dir}/docs/${doc_page}"
+          DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")
+endforeach()
 # Where bash-completion looks for a command's completion when it is first
 # completed.
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/completion/quorvane.bash"
@@ -66,8 +77,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dot-matrix page is in Chinese; without a CJK font its text shows as
 # boxes. Its style names these fonts' families (web/dotmatrix.html).
+# The completion it installs loads only through bash-completion.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
+    "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion")
 # CPack puts the summary first and indents these lines as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Quorvane turns the bitmap of one character of a dot-matrix light display

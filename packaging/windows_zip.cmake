@@ -18,20 +18,26 @@ foreach(page_file IN LISTS page_files)
 endforeach()
 # The README, then what the zip itself holds and FreeType's credit, which
 # its licence (FTL.txt, beside it) asks of a program built with it.
-file(READ "${PROJECT_SOURCE_DIR}/README.md" readme)
+# The README speaks of quorvane.exe and the page beside it.
+include(installed_text.cmake)
+set(installed_text_dir "${CMAKE_CURRENT_BINARY_DIR}/installed_text")
+quorvane_installed_text("${PROJECT_SOURCE_DIR}/README.md"
+                        "${installed_text_dir}/README.md" quorvane.exe
+                        dotmatrix.html "start dotmatrix.html")
+file(READ "${installed_text_dir}/README.md" readme)
 configure_file(windows_zip_readme.md "${CMAKE_CURRENT_BINARY_DIR}/windows_zip_readme.md" @ONLY)
 file(READ "${CMAKE_CURRENT_BINARY_DIR}/windows_zip_readme.md" zip_readme)
 file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/README.md" "${readme}${zip_readme}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/README.md")
 quorvane_crlf_copy("${CMAKE_CURRENT_BINARY_DIR}/README.md" "${crlf_dir}/README.txt")
 install(FILES "${crlf_dir}/README.txt" DESTINATION .)
 quorvane_crlf_copy("${QUORVANE_FREETYPE_SOURCE}/docs/FTL.TXT" "${crlf_dir}/FTL.txt")
 install(FILES "${crlf_dir}/FTL.txt" DESTINATION .)
-# The pages the README links to, in docs/ beside it.
-file(GLOB doc_pages CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/*.md")
-foreach(doc_page IN LISTS doc_pages)
-  get_filename_component(name "${doc_page}" NAME)
-  quorvane_crlf_copy("${doc_page}" "${crlf_dir}/docs/${name}")
+# The user's pages the README links to, in docs/ beside it.
+foreach(name IN LISTS QUORVANE_USER_DOCS)
+  quorvane_installed_text("${PROJECT_SOURCE_DIR}/docs/${name}"
+                          "${installed_text_dir}/docs/${name}" quorvane.exe
+                          dotmatrix.html "start dotmatrix.html")
+  quorvane_crlf_copy("${installed_text_dir}/docs/${name}" "${crlf_dir}/docs/${name}")
   install(FILES "${crlf_dir}/docs/${name}" DESTINATION docs)
 endforeach()
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION .)

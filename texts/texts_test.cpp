@@ -103,10 +103,12 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  --map MAP --message TEXT 或 --message-from FILE\n"
        u8"                     "
        u8"按显示屏的排法画出消息，每行消息一条，字与字之间不留空。\n"
+       u8"  --map MAP --bdf    把对照表中的字符写成 BDF 字体，写到标准输出。\n"
        u8"\n"
        u8"quorvane message --map MAP "
        u8"TEXT：把消息换成显示屏的字序号，每行消息一行，\n"
        u8"以空格分隔。MAP 为 glyphs --map 写的对照表。\n"
+       u8"--map 可给多次：各对照表按顺序读，如同一张（show 亦同）。\n"
        u8"  --from FILE        UTF-8 文本文件 FILE 中的消息（- 为标准输入）。\n"
        u8"  --as slot|address  改为写出字位，或地址（如 0x00C8）。\n"
        u8"  --format c         写成 C 源码：每行消息一个 uint16_t 数组。\n"
@@ -118,6 +120,7 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"  1  读写失败、内存不足，或有数据未写入 hex "
        u8"文件；glyphs：各字体都缺少某个字符；\n"
        u8"     message、show --message：对照表缺少字符，或字符的字位是空的。\n"
+       u8"     show --bdf：没有可写出的字符。\n"
        u8"  2  命令行参数有误，或 hex 文件、字体文件、对照表等无法使用。\n"},
       {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
       {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
@@ -148,6 +151,16 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kHexNotWholeCharacter", kHexNotWholeCharacter,
        u8"未写入 hex 文件：数据须为 8 个以 0x 开头的字节，如 "
        u8"0x00,0x7E,0x81,0xA5,0x81,0x99,0x7E,0x00。"},
+      {"kMapNumberTakenByMap", kMapNumberTakenByMap, u8" 已是"},
+      {"kBdfLeftOutPrefix", kBdfLeftOutPrefix, u8"未写出 "},
+      {"kBdfErasedSuffix", kBdfErasedSuffix,
+       u8" 个字符：其字位为已擦除的存储器（8 个字节均为 0xFF）。"},
+      {"kBdfNoDataSuffix", kBdfNoDataSuffix,
+       u8" 个字符：文件中没有其字位的数据。"},
+      {"kBdfNoCharacterPrefix", kBdfNoCharacterPrefix, u8"对照表中有 "},
+      {"kBdfNoCharacterSuffix", kBdfNoCharacterSuffix,
+       u8" 行没有字符，未写出。"},
+      {"kBdfNothing", kBdfNothing, u8"没有可写出的字符。"},
       {"kCommandsUsage", kCommandsUsage,
        u8"      quorvane glyphs FONT [FONT...] --chars SET [选项]\n"
        u8"      quorvane show FILE [选项]\n"

@@ -7,7 +7,7 @@
 _quorvane_options() {
   case $1 in
     glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --outlines --outline-size --map --hex" ;;
-    show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity --map --message --message-from" ;;
+    show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity --map --message --message-from --bdf" ;;
     message) echo "--map --from --as --format --missing" ;;
     *) echo "--hex --help --version" ;;
   esac
@@ -45,11 +45,15 @@ _quorvane() {
       return ;;
   esac
 
-  # The options not given yet: each is taken once.
+  # The options not given yet: each is taken once, but for the maps show
+  # and message read several of.
   local word given=" " option options=()
   for word in "${COMP_WORDS[@]:1:at - 1}"; do given+="${word%%=*} "; done
   for option in $(_quorvane_options "$command"); do
-    [[ $given == *" $option "* ]] || options+=("$option")
+    if [[ $given != *" $option "* ]] ||
+      { [ "$option" = --map ] && [ "$command" != glyphs ]; }; then
+      options+=("$option")
+    fi
   done
   if [ "$command" = dialogue ]; then
     # --help and --version stand alone; --hex FILE takes nothing beside it.

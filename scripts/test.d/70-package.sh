@@ -9,7 +9,10 @@
 # end-to-end cases with the banner pointing at the page it installs (and
 # the tool in the build tree at the page in the source tree), its
 # man page renders without a warning, and the page finds every file it
-# loads. The .exe unpacked from the zip runs a case under wine.
+# loads. The .exe unpacked from the zip runs a case under wine. The README
+# and docs each package installs name no path of the source tree, and
+# every command of its README runs against the installed tool (the zip's
+# under wine).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root" || exit 1
@@ -56,22 +59,32 @@ outside_page() {
   grep -E '(^|/)share/quorvane/dotmatrix.html$' "$1"
 }
 
-# check_docs DOC_DIR COMPLETION: DOC_DIR/docs holds every page of docs/
-# and nothing else, each as in the source tree; the README names the
-# folder and the completion's place under /usr; the completion installed
-# is the source's and completes quorvane's commands.
+# check_docs DOC_DIR COMPLETION: DOC_DIR/docs holds the user's pages of
+# docs/ (packaging/installed_text.cmake) and nothing else, each naming the
+# installed tool, never a path of the source tree; the completion
+# installed is the source's and completes quorvane's commands.
 check_docs() {
-  local doc_dir=$1 completion=$2 page
-  (cd docs && find . -type f | sed 's|^\./||' | sort) >"$work/doc_pages"
+  local doc_dir=$1 completion=$2
+  user_docs >"$work/doc_pages"
   (cd "$doc_dir/docs" 2>/dev/null && find . -type f | sed 's|^\./||' | sort) >"$work/installed_doc_pages"
-  diff "$work/doc_pages" "$work/installed_doc_pages" || fail "$doc_dir/docs holds other files than docs/"
-  while IFS= read -r page; do
-    cmp -s "docs/$page" "$doc_dir/docs/$page" || fail "$doc_dir/docs/$page differs from docs/$page"
-  done <"$work/doc_pages"
+  diff "$work/doc_pages" "$work/installed_doc_pages" || fail "$doc_dir/docs holds other files than the user's pages of docs/"
+  no_source_paths "$doc_dir/README.md" "$doc_dir"/docs/*.md
   cmp -s packaging/completion/quorvane.bash "$completion" ||
     fail "$completion is not packaging/completion/quorvane.bash"
   bash tests/completion/completion.sh "$completion" "$root/build/quorvane" ||
     fail "the completion installed as $completion does not complete"
+}
+
+# The pages of docs/ the packages install, one a line, sorted.
+user_docs() {
+  sed -n '/^set(QUORVANE_USER_DOCS/,/)/p' packaging/installed_text.cmake |
+    grep -oE '[a-z-]+\.md' | sort
+}
+
+# no_source_paths FILE...: none names the tool or page of the source tree.
+no_source_paths() {
+  grep -nE 'build/quorvane|web/dotmatrix|scripts/|build-(package|windows)/' "$@" &&
+    fail "installed texts name the source tree"
 }
 grep -qF '/usr/share/doc/quorvane/' README.md || fail "the README does not say where docs/ is installed"
 grep -qF '/usr/share/bash-completion/completions/quorvane' README.md ||
@@ -136,7 +149,7 @@ dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>= ' ||
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the .deb's version is not $version"
 # The page's own Chinese needs a CJK font on a fresh desktop.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[ "$recommends" = "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei" ] ||
+[ "$recommends" = "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion" ] ||
   fail "the .deb recommends: $recommends"
 
 installed="$work/root"
@@ -147,6 +160,9 @@ run_cases posix file:///usr/share/quorvane/dotmatrix.html \
 [ "$("$tool" --version)" = "quorvane $version" ] || fail "--version says: $("$tool" --version)"
 check_page "$installed/usr/share/quorvane"
 check_docs "$installed/usr/share/doc/quorvane" "$installed/usr/share/bash-completion/completions/quorvane"
+# Each command of the installed README, with the tool the .deb installs.
+bash tests/packages/readme_commands.sh "$installed/usr/share/doc/quorvane/README.md" \
+  quorvane "$tool" || fail "the .deb's README commands"
 
 man_page="$installed/usr/share/man/man1/quorvane.1.gz"
 LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$man_page" \
@@ -173,7 +189,7 @@ cmake --workflow --preset windows-package || exit 1
 [ -f "$zip" ] || { fail "no $zip"; exit 1; }
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/quorvane-${version}-win64"
-mapfile -t zip_doc_pages < <(cd docs && printf 'docs/%s\n' ./*.md | sed 's|/\./|/|')
+mapfile -t zip_doc_pages < <(user_docs | sed 's|^|docs/|')
 check_page "$unpacked" quorvane.exe README.txt FTL.txt "${zip_doc_pages[@]}"
 # FreeType's licence and the credit it asks for, from Debian's source.
 freetype_source=$(sed -n 's/^QUORVANE_FREETYPE_SOURCE:PATH=//p' build-windows/CMakeCache.txt)
@@ -185,7 +201,12 @@ while IFS= read -r text; do
   perl -ne 'exit 1 if /(?<!\r)\n/' "$unpacked/$text" || fail "$text has a line end that is not CR LF"
 done < <(grep -vx quorvane.exe "$work/held")
 
+no_source_paths "$unpacked/README.txt" "$unpacked"/docs/*.md
+
 bash tests/windows/wine_session.sh start
 run_cases windows dotmatrix.html whole-cycle -- wine "$unpacked/quorvane.exe"
+# Each command of the zip's README, quorvane.exe under wine.
+bash tests/packages/readme_commands.sh "$unpacked/README.txt" quorvane.exe \
+  "$unpacked/quorvane.exe" wine || fail "the zip's README commands"
 
 exit $failed

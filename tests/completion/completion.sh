@@ -70,7 +70,8 @@ quorvane_glyphs_--hex=display.hex_font.ttf_--s | --scan --skip-missing
 quorvane_glyphs_font.ttf_--map_map.tsv_--m  |
 quorvane_show_                              | - display.hex font.bdf font.ttf fonts map.tsv
 quorvane_show_d                             | display.hex
-quorvane_show_display.hex_                  | --all --ascii --batch --bit-order --map --message --message-from --numbers --polarity --scan
+quorvane_show_display.hex_                  | --all --ascii --batch --bdf --bit-order --map --message --message-from --numbers --polarity --scan
+quorvane_show_display.hex_--map_m.tsv_--b   | --batch --bdf --bit-order
 quorvane_show_display.hex_--message-from_m  | map.tsv
 quorvane_show_display.hex_--message_        |
 quorvane_message_                           | - --as --format --from --map --missing
@@ -78,9 +79,9 @@ quorvane_message_--map_m                    | map.tsv
 quorvane_message_--map_map.tsv_--as_        | address number slot
 quorvane_message_--format_                  | c
 quorvane_message_--from_f                   | font.bdf font.ttf fonts
-quorvane_message_--map_map.tsv_hello_--     | --as --format --from --missing
+quorvane_message_--map_map.tsv_hello_--     | --as --format --from --map --missing
 quorvane_message_--missing_                 |
-quorvane_show_display.hex_--batch_--b       | --bit-order
+quorvane_show_display.hex_--batch_--b       | --bdf --bit-order
 quorvane_show_display.hex_--numbers_        |
 quorvane_show_-_--polarity_                 | lit-one lit-zero
 CASES
