@@ -15,6 +15,7 @@
 
 #include "commands/platform.h"
 #include "console/console.h"
+#include "console/system_error.h"
 
 namespace quorvane::testing {
 
@@ -66,6 +67,9 @@ class FakeFont : public Font {
 struct Files {
   std::map<std::string, std::string> content;
   std::map<std::string, HexStoreFailure::Kind> refused;
+  // A path here makes the store fail with that system error at its first
+  // step.
+  std::map<std::string, SystemError> errors;
   std::map<std::string, int> commits;
 };
 
@@ -100,6 +104,10 @@ class FileStore : public HexStore {
 
  private:
   void refuseIfAsked() {
+    const auto error = files_.errors.find(path_);
+    if (error != files_.errors.end()) {
+      throw HexStoreFailure(error->second);
+    }
     const auto found = files_.refused.find(path_);
     if (found != files_.refused.end()) {
       throw HexStoreFailure(found->second, "Permission denied");
@@ -125,6 +133,10 @@ class FakePlatform : public Platform {
   }
   std::unique_ptr<Font> openFont(const std::string& path) override {
     ++fontsOpened;
+    const auto error = fontErrors.find(path);
+    if (error != fontErrors.end()) {
+      throw FontFailure(error->second);
+    }
     if (path == "font.psf") {
       return std::make_unique<FakeFont>(lacking, refusedGlyphs);
     }
@@ -196,6 +208,8 @@ class FakePlatform : public Platform {
   std::set<char32_t> moreLacking;
   std::set<char32_t> moreRefusedGlyphs;
   int fontsOpened = 0;
+  // A font path here fails to open with that system error.
+  std::map<std::string, SystemError> fontErrors;
 };
 
 }  // namespace quorvane::testing

@@ -62,7 +62,7 @@ int drawMessageBands(const DisplaySheet& sheet,
   std::string message;
   try {
     map = loadMessageMap(console, platform, request.map);
-    message = loadMessage(console, platform, request.message);
+    message = loadMessage(console, platform, request.message, "--message");
   } catch (const MessageRefused&) {
     return 2;
   }

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "commands/code_points.h"
+#include "console/say.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "fonts/utf8.h"
@@ -68,14 +69,10 @@ MessageMap loadMessageMap(Console& console, Platform& platform,
 }
 
 std::string loadMessage(Console& console, Platform& platform,
-                        const MessageSource& source) {
+                        const MessageSource& source,
+                        std::string_view textName) {
   if (source.text) {
-    std::string text = platform.utf8FromArgument(*source.text);
-    if (!decodeUtf8(text)) {
-      showCommandUsageError(console, *source.text);
-      throw FileRefused{};
-    }
-    return text;
+    return utf8Argument(console, platform, textName, *source.text);
   }
   const std::string& path = *source.file;
   if (path != "-") {

@@ -31,8 +31,11 @@ struct MessageSource {
 // The message in UTF-8, a byte order mark that opens a file left out.
 // Throws MessageRefused: a file that cannot be read or is not UTF-8, an
 // argument that is not text (a usage error).
+// `textName` names the text argument in a refusal: "TEXT" for message,
+// "--message" for show.
 std::string loadMessage(Console& console, Platform& platform,
-                        const MessageSource& source);
+                        const MessageSource& source,
+                        std::string_view textName = "TEXT");
 
 // "第 2 行第 5 列：“临” U+4E34" and `reason`, on standard error.
 void sayCharacter(Console& console, std::size_t line, std::size_t column,

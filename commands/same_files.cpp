@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "console/say.h"
 #include "dialogue/dialogue.h"
 #include "texts/texts.h"
 

@@ -10,7 +10,9 @@
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,14 +42,150 @@ class Library {
   FT_Library library_ = nullptr;
 };
 
+// ---------------------------------------------------------------------
+// A file cut short (a broken download) still opens in FreeType when its
+// directory survived, and then looks like a font without a strike: its
+// directory of tables, checked against the file's size, tells it first.
+
+std::uint64_t bigEndianAt(std::string_view bytes, std::size_t offset,
+                          std::size_t width) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < width; ++i) {
+    value = (value << 8U) | static_cast<unsigned char>(bytes[offset + i]);
+  }
+  return value;
+}
+
+std::uint64_t littleEndianAt(std::string_view bytes, std::size_t offset) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 4; i-- > 0;) {
+    value = (value << 8U) | static_cast<unsigned char>(bytes[offset + i]);
+  }
+  return value;
+}
+
+// The table whose data ends furthest, as its tag and end.
+struct TableEnd {
+  std::string tag;
+  std::uint64_t end = 0;
+};
+
+// Up to 3 bytes past the end are taken for padding a sloppy font counts
+// in its last table's length.
+void refuseIfBeyond(const TableEnd& furthest, std::uint64_t size) {
+  if (furthest.end > ((size + 3) & ~std::uint64_t{3})) {
+    throw tableCutShort(furthest.tag, furthest.end, size);
+  }
+}
+
+// A TrueType or OpenType font's directory at `start`: 16 bytes for each
+// table, tag, checksum, offset and length.
+void checkSfntDirectory(std::string_view bytes, std::uint64_t start) {
+  constexpr std::uint64_t kHeader = 12;
+  constexpr std::uint64_t kRecord = 16;
+  if (start + kHeader > bytes.size()) {
+    return;  // too little to tell a font: FreeType says what it is
+  }
+  const std::uint64_t count =
+      bigEndianAt(bytes, static_cast<std::size_t>(start) + 4, 2);
+  const std::uint64_t directoryEnd = start + kHeader + count * kRecord;
+  if (directoryEnd > bytes.size()) {
+    throw glyphDataCutShort(directoryEnd, bytes.size());
+  }
+  TableEnd furthest;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const auto record = static_cast<std::size_t>(start + kHeader + i * kRecord);
+    const std::uint64_t end =
+        bigEndianAt(bytes, record + 8, 4) + bigEndianAt(bytes, record + 12, 4);
+    if (end > furthest.end) {
+      furthest = {std::string(bytes.substr(record, 4)), end};
+    }
+  }
+  refuseIfBeyond(furthest, bytes.size());
+}
+
+// A PCF font's table of contents: 16 bytes for each table, type, format,
+// size and offset, little-endian.
+void checkPcfTables(std::string_view bytes) {
+  constexpr std::uint64_t kHeader = 8;
+  constexpr std::uint64_t kRecord = 16;
+  if (bytes.size() < kHeader) {
+    return;
+  }
+  const std::uint64_t count = littleEndianAt(bytes, 4);
+  const std::uint64_t tocEnd = kHeader + count * kRecord;
+  if (tocEnd > bytes.size()) {
+    throw glyphDataCutShort(tocEnd, bytes.size());
+  }
+  TableEnd furthest;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const auto record = static_cast<std::size_t>(kHeader + i * kRecord);
+    const std::uint64_t end =
+        littleEndianAt(bytes, record + 12) + littleEndianAt(bytes, record + 8);
+    if (end > furthest.end) {
+      furthest = {std::to_string(littleEndianAt(bytes, record)), end};
+    }
+  }
+  refuseIfBeyond(furthest, bytes.size());
+}
+
+// Refuses a TrueType, OpenType (or a collection of them) or PCF font
+// whose tables run past the file's end; other files are left to FreeType.
+void checkWhole(std::string_view bytes) {
+  const std::string_view tag = bytes.substr(0, 4);
+  if (tag == std::string_view("\0\1\0\0", 4) || tag == "true" ||
+      tag == "OTTO" || tag == "typ1") {
+    checkSfntDirectory(bytes, 0);
+  } else if (tag == "ttcf") {
+    if (bytes.size() < 12) {
+      return;
+    }
+    const std::uint64_t fonts = bigEndianAt(bytes, 8, 4);
+    const std::uint64_t offsetsEnd = 12 + fonts * 4;
+    if (offsetsEnd > bytes.size()) {
+      throw glyphDataCutShort(offsetsEnd, bytes.size());
+    }
+    for (std::uint64_t i = 0; i < fonts; ++i) {
+      checkSfntDirectory(
+          bytes, bigEndianAt(bytes, static_cast<std::size_t>(12 + i * 4), 4));
+    }
+  } else if (tag == "\1fcp") {
+    checkPcfTables(bytes);
+  }
+}
+
+// FreeType's error opening a face: a broken table, or data that ends
+// early, is damage; anything else (no format it knows) is no font.
+FontFailure openingFailure(FT_Error error) {
+  switch (error) {
+    case FT_Err_Invalid_Table:
+    case FT_Err_Invalid_Offset:
+    case FT_Err_Array_Too_Large:
+    case FT_Err_Invalid_Stream_Seek:
+    case FT_Err_Invalid_Stream_Skip:
+    case FT_Err_Invalid_Stream_Read:
+    case FT_Err_Invalid_Stream_Operation:
+    case FT_Err_Invalid_Frame_Operation:
+    case FT_Err_Invalid_Frame_Read:
+    case FT_Err_Table_Missing:
+    case FT_Err_Corrupted_Font_Header:
+    case FT_Err_Corrupted_Font_Glyphs:
+      return freeTypeDamaged(error);
+    default:
+      return notAnyFont();
+  }
+}
+
 // The face reads from `bytes`, which must outlive it.
 class Face {
  public:
   Face(const Library& library, const std::string& bytes) {
-    if (FT_New_Memory_Face(
-            library.get(), reinterpret_cast<const FT_Byte*>(bytes.data()),
-            static_cast<FT_Long>(bytes.size()), 0, &face_) != 0) {
-      throw notAnyFont();
+    checkWhole(bytes);
+    const FT_Error error = FT_New_Memory_Face(
+        library.get(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+        static_cast<FT_Long>(bytes.size()), 0, &face_);
+    if (error != 0) {
+      throw openingFailure(error);
     }
   }
   ~Face() { FT_Done_Face(face_); }
@@ -127,8 +265,10 @@ class StrikeFont final : public Font {
  public:
   explicit StrikeFont(std::string bytes)
       : bytes_(std::move(bytes)), face_(library_, bytes_) {
-    if (FT_Select_Size(face_.get(), chooseStrike(face_.get())) != 0) {
-      throw notAnyFont();
+    const FT_Error error =
+        FT_Select_Size(face_.get(), chooseStrike(face_.get()));
+    if (error != 0) {
+      throw freeTypeDamaged(error);
     }
     // FreeType picks the Unicode map when the font has one; a PCF without
     // its charset properties has only its own numbering.

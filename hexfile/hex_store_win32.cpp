@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "console/handle_win32.h"
-#include "console/system_error_win32.h"
 #include "console/wide_text_win32.h"
 #include "hexfile/hex_store.h"
 
@@ -62,20 +61,12 @@ constexpr DWORD kKeptAttributes =
 
 using Kind = HexStoreFailure::Kind;
 
-// The system's own text for `error` in UTF-8, without the
-// line end and the full stop it ends with: the message around it has its
-// own.
-std::string errorText(DWORD error) {
-  const std::wstring text = systemErrorText(error);
-  return text.empty() ? std::to_string(error) : utf8FromWide(text);
-}
-
 [[noreturn]] void failWith(Kind kind, const char* what) {
   throw HexStoreFailure(kind, what);
 }
 
 [[noreturn]] void failWithError(DWORD error) {
-  throw HexStoreFailure(Kind::kSystem, errorText(error));
+  throw HexStoreFailure(systemError(error));
 }
 
 Handle openExisting(const std::wstring& path, DWORD access) {
@@ -241,7 +232,7 @@ class Win32HexStore : public HexStore {
       failWithError(GetLastError());
     }
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      failWith(Kind::kNotRegularFile, "a folder");
+      failWith(Kind::kFolder, "a folder");
     }
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
       failWith(Kind::kReadOnly, "read-only");
@@ -259,7 +250,14 @@ class Win32HexStore : public HexStore {
         existedAtRead_ = false;
         return std::nullopt;
       }
-      failWithError(GetLastError());
+      const DWORD error = GetLastError();
+      // A folder does not open as a file: said as what it is.
+      const DWORD attributes = GetFileAttributesW(widePath_.c_str());
+      if (attributes != INVALID_FILE_ATTRIBUTES &&
+          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        failWith(Kind::kFolder, "a folder");
+      }
+      failWithError(error);
     }
     if (GetFileType(file.get()) != FILE_TYPE_DISK) {
       failWith(Kind::kNotRegularFile, "not a file on a disk");

@@ -71,7 +71,7 @@ chown nobody shut
 start_run shut/display.hex "${as_user[@]}"
 chmod 0555 shut
 finish_run
-save_failed shut/display.hex "Permission denied。"
+save_failed shut/display.hex "没有权限。"
 [ "$(cat shut/display.hex)" = "$(printf "$original")" ] || fail "the file changed"
 only_files shut display.hex
 chmod 0755 shut
