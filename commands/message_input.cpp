@@ -5,8 +5,6 @@
 
 #include "commands/code_points.h"
 #include "console/say.h"
-#include "dialogue/command_line.h"
-#include "dialogue/dialogue.h"
 #include "fonts/utf8.h"
 #include "hexfile/hex_file_sink.h"
 #include "texts/texts.h"

@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "console/say.h"
-#include "dialogue/command_line.h"
-#include "dialogue/dialogue.h"
 #include "fonts/utf8.h"
 #include "hexfile/hex_texts.h"
 #include "texts/texts.h"

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "console/say.h"
-#include "dialogue/dialogue.h"
 #include "texts/texts.h"
 
 namespace quorvane {

@@ -45,7 +45,7 @@ struct Outcome {
 
 // A run of a command in which the file at "p" fails with `error`: what it
 // says about "p" starts with `prefix`.
-struct Run {
+struct CommandRun {
   const char* name;
   const char* prefix;
   std::function<Outcome(const SystemError& error)> run;
@@ -66,8 +66,8 @@ FakePlatform withFileError(const SystemError& error) {
   return platform;
 }
 
-const std::vector<Run>& everyCommand() {
-  static const std::vector<Run> runs = {
+const std::vector<CommandRun>& everyCommand() {
+  static const std::vector<CommandRun> runs = {
       {"show FILE", u8"无法读取文件 'p'：",
        [](const SystemError& e) {
          FakePlatform platform = withFileError(e);
@@ -158,7 +158,7 @@ TEST(SystemErrors, EachCommandSaysTheTablesChineseReason) {
       {errnoError(ENOMEM), u8"内存不足。"},
   };
   const std::regex englishWord("[A-Za-z]{2,}");
-  for (const Run& run : everyCommand()) {
+  for (const CommandRun& run : everyCommand()) {
     for (const ErrorCase& c : cases) {
       const Outcome outcome = run.run(c.error);
       const std::string reason = gbk(c.reason);
@@ -174,7 +174,7 @@ TEST(SystemErrors, EachCommandSaysTheTablesChineseReason) {
 // system's own text and its number.
 TEST(SystemErrors, AnErrorOutsideTheTableIsSaidWithTheSystemsTextAndNumber) {
   const SystemError error = errnoError(EXDEV);
-  for (const Run& run : everyCommand()) {
+  for (const CommandRun& run : everyCommand()) {
     const Outcome outcome = run.run(error);
     EXPECT_EQ(outcome.status, 2) << run.name;
     EXPECT_EQ(outcome.err, gbk(run.prefix) + gbk(u8"系统错误：") +

@@ -12,6 +12,10 @@
 namespace quorvane {
 namespace {
 
+// Codes MinGW-w64's headers do not name.
+constexpr DWORD kErrorDirectoryNotSupported = 336;
+constexpr DWORD kErrorDiskQuotaExceeded = 1295;
+
 struct Entry {
   DWORD code;
   std::string_view reason;
@@ -26,10 +30,10 @@ constexpr Entry kTable[] = {
     {ERROR_DIRECTORY, texts::kReasonNotFolder},
     {ERROR_ACCESS_DENIED, texts::kReasonNoPermission},
     {ERROR_PRIVILEGE_NOT_HELD, texts::kReasonNoPermission},
-    {ERROR_DIRECTORY_NOT_SUPPORTED, texts::kReasonIsFolder},
+    {kErrorDirectoryNotSupported, texts::kReasonIsFolder},
     {ERROR_DISK_FULL, texts::kReasonDiskFull},
     {ERROR_HANDLE_DISK_FULL, texts::kReasonDiskFull},
-    {ERROR_DISK_QUOTA_EXCEEDED, texts::kReasonQuotaExceeded},
+    {kErrorDiskQuotaExceeded, texts::kReasonQuotaExceeded},
     {ERROR_WRITE_PROTECT, texts::kReasonWriteProtected},
     {ERROR_FILENAME_EXCED_RANGE, texts::kReasonNameTooLong},
     {ERROR_BUFFER_OVERFLOW, texts::kReasonNameTooLong},

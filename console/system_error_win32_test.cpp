@@ -91,10 +91,12 @@ void eachCodeOfTheTableIsSaidInChinese() {
       {ERROR_DIRECTORY, L"路径中的某一级不是文件夹。"},
       {ERROR_ACCESS_DENIED, L"没有权限。"},
       {ERROR_PRIVILEGE_NOT_HELD, L"没有权限。"},
-      {ERROR_DIRECTORY_NOT_SUPPORTED, L"是文件夹，不是文件。"},
+      {336,  // ERROR_DIRECTORY_NOT_SUPPORTED
+       L"是文件夹，不是文件。"},
       {ERROR_DISK_FULL, L"磁盘已满。"},
       {ERROR_HANDLE_DISK_FULL, L"磁盘已满。"},
-      {ERROR_DISK_QUOTA_EXCEEDED, L"磁盘配额已用完。"},
+      {1295,  // ERROR_DISK_QUOTA_EXCEEDED
+       L"磁盘配额已用完。"},
       {ERROR_WRITE_PROTECT, L"磁盘有写保护。"},
       {ERROR_FILENAME_EXCED_RANGE, L"文件名太长。"},
       {ERROR_BUFFER_OVERFLOW, L"文件名太长。"},

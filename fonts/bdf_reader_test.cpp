@@ -91,9 +91,9 @@ TEST(BdfReader, RefusesBrokenFontsAndGlyphsOutsideTheBox) {
       {"bad_row.bdf", lineText(9)},
       // Fewer rows than BBX says: the glyph's ENDCHAR line.
       {"rows_missing.bdf", lineText(10)},
-      // Cut short after its line 29, inside a glyph's bitmap.
+      // Cut short after its line 30, inside a glyph's bitmap.
       {"cut_in_bitmap.bdf", std::string(texts::kFontDamaged) +
-                                std::string(texts::kFontBdfEndsPrefix) + "29" +
+                                std::string(texts::kFontBdfEndsPrefix) + "30" +
                                 std::string(texts::kFontBdfEndsSuffix)},
   };
   for (const Case& c : cases) {
@@ -173,9 +173,12 @@ TEST(BdfReader, RefusalsOfEditedFonts) {
       {edited("81\n", "\n"), lineText(8)},
       // ENDFONT read as a bitmap row.
       {edited("ENDCHAR\n", ""), lineText(9)},
-      // A glyph with no ENDCHAR before the file ends, after a whole one.
+      // A glyph with no ENDCHAR before the file ends, after a whole one:
+      // the file was cut short after its line 15.
       {font + "STARTCHAR b\nENCODING 98\nBBX 1 1 0 0\nBITMAP\n80",
-       notAFontText()},
+       std::string(texts::kFontDamaged) +
+           std::string(texts::kFontBdfEndsPrefix) + "15" +
+           std::string(texts::kFontBdfEndsSuffix)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(refusalOf(c.bytes), c.reason) << c.bytes;

@@ -19,6 +19,7 @@
 #include "fonts/font_failures.h"
 #include "fonts/glyph_table.h"
 #include "fonts/other_fonts.h"
+#include "texts/texts.h"
 
 namespace quorvane {
 namespace {
@@ -80,17 +81,19 @@ void refuseIfBeyond(const TableEnd& furthest, std::uint64_t size) {
 
 // A TrueType or OpenType font's directory at `start`: 16 bytes for each
 // table, tag, checksum, offset and length.
-void checkSfntDirectory(std::string_view bytes, std::uint64_t start) {
+// True when it lists any table: the file is a font of this format, not
+// merely one that starts like it.
+bool checkSfntDirectory(std::string_view bytes, std::uint64_t start) {
   constexpr std::uint64_t kHeader = 12;
   constexpr std::uint64_t kRecord = 16;
   if (start + kHeader > bytes.size()) {
-    return;  // too little to tell a font: FreeType says what it is
+    return false;  // too little to tell a font: FreeType says what it is
   }
   const std::uint64_t count =
       bigEndianAt(bytes, static_cast<std::size_t>(start) + 4, 2);
   const std::uint64_t directoryEnd = start + kHeader + count * kRecord;
   if (directoryEnd > bytes.size()) {
-    throw glyphDataCutShort(directoryEnd, bytes.size());
+    throw cutShort(texts::kFontTableDirectory, directoryEnd, bytes.size());
   }
   TableEnd furthest;
   for (std::uint64_t i = 0; i < count; ++i) {
@@ -102,90 +105,64 @@ void checkSfntDirectory(std::string_view bytes, std::uint64_t start) {
     }
   }
   refuseIfBeyond(furthest, bytes.size());
+  return count > 0;
 }
 
-// A PCF font's table of contents: 16 bytes for each table, type, format,
-// size and offset, little-endian.
-void checkPcfTables(std::string_view bytes) {
-  constexpr std::uint64_t kHeader = 8;
-  constexpr std::uint64_t kRecord = 16;
-  if (bytes.size() < kHeader) {
-    return;
-  }
-  const std::uint64_t count = littleEndianAt(bytes, 4);
-  const std::uint64_t tocEnd = kHeader + count * kRecord;
-  if (tocEnd > bytes.size()) {
-    throw glyphDataCutShort(tocEnd, bytes.size());
-  }
-  TableEnd furthest;
-  for (std::uint64_t i = 0; i < count; ++i) {
-    const auto record = static_cast<std::size_t>(kHeader + i * kRecord);
-    const std::uint64_t end =
-        littleEndianAt(bytes, record + 12) + littleEndianAt(bytes, record + 8);
-    if (end > furthest.end) {
-      furthest = {std::to_string(littleEndianAt(bytes, record)), end};
-    }
-  }
-  refuseIfBeyond(furthest, bytes.size());
+// A PCF font's table count. Its table of contents is not checked against
+// the file's size: bdftopcf itself counts padding past the end in its
+// last table. FreeType's own error tells a PCF cut short.
+bool pcfListsTables(std::string_view bytes) {
+  return bytes.size() >= 8 && littleEndianAt(bytes, 4) > 0;
 }
 
-// Refuses a TrueType, OpenType (or a collection of them) or PCF font
-// whose tables run past the file's end; other files are left to FreeType.
-void checkWhole(std::string_view bytes) {
+// Refuses a TrueType or OpenType font (or a collection of them) whose
+// tables run past the file's end. True when the file is one of these or a
+// PCF font, with a list of tables; other files are left to FreeType.
+bool checkWhole(std::string_view bytes) {
   const std::string_view tag = bytes.substr(0, 4);
   if (tag == std::string_view("\0\1\0\0", 4) || tag == "true" ||
       tag == "OTTO" || tag == "typ1") {
-    checkSfntDirectory(bytes, 0);
-  } else if (tag == "ttcf") {
-    if (bytes.size() < 12) {
-      return;
-    }
-    const std::uint64_t fonts = bigEndianAt(bytes, 8, 4);
-    const std::uint64_t offsetsEnd = 12 + fonts * 4;
-    if (offsetsEnd > bytes.size()) {
-      throw glyphDataCutShort(offsetsEnd, bytes.size());
-    }
-    for (std::uint64_t i = 0; i < fonts; ++i) {
-      checkSfntDirectory(
-          bytes, bigEndianAt(bytes, static_cast<std::size_t>(12 + i * 4), 4));
-    }
-  } else if (tag == "\1fcp") {
-    checkPcfTables(bytes);
+    return checkSfntDirectory(bytes, 0);
   }
+  if (tag == "\1fcp") {
+    return pcfListsTables(bytes);
+  }
+  if (tag != "ttcf" || bytes.size() < 12) {
+    return false;
+  }
+  const std::uint64_t fonts = bigEndianAt(bytes, 8, 4);
+  const std::uint64_t offsetsEnd = 12 + fonts * 4;
+  if (offsetsEnd > bytes.size()) {
+    throw cutShort(texts::kFontTableDirectory, offsetsEnd, bytes.size());
+  }
+  bool tables = false;
+  for (std::uint64_t i = 0; i < fonts; ++i) {
+    tables = checkSfntDirectory(
+                 bytes,
+                 bigEndianAt(bytes, static_cast<std::size_t>(12 + i * 4), 4)) ||
+             tables;
+  }
+  return tables;
 }
 
-// FreeType's error opening a face: a broken table, or data that ends
-// early, is damage; anything else (no format it knows) is no font.
-FontFailure openingFailure(FT_Error error) {
-  switch (error) {
-    case FT_Err_Invalid_Table:
-    case FT_Err_Invalid_Offset:
-    case FT_Err_Array_Too_Large:
-    case FT_Err_Invalid_Stream_Seek:
-    case FT_Err_Invalid_Stream_Skip:
-    case FT_Err_Invalid_Stream_Read:
-    case FT_Err_Invalid_Stream_Operation:
-    case FT_Err_Invalid_Frame_Operation:
-    case FT_Err_Invalid_Frame_Read:
-    case FT_Err_Table_Missing:
-    case FT_Err_Corrupted_Font_Header:
-    case FT_Err_Corrupted_Font_Glyphs:
-      return freeTypeDamaged(error);
-    default:
-      return notAnyFont();
-  }
+// FreeType's error opening a face: in a file whose directory lists its
+// tables, within the file, any error is a broken table: damage. Other
+// files are of no format FreeType knows, whatever it stumbled on probing
+// them.
+FontFailure openingFailure(FT_Error error, bool listsTables) {
+  return listsTables ? freeTypeDamaged(error) : notAnyFont();
 }
 
 // The face reads from `bytes`, which must outlive it.
 class Face {
  public:
   Face(const Library& library, const std::string& bytes) {
-    checkWhole(bytes);
+    const bool listsTables = checkWhole(bytes);
     const FT_Error error = FT_New_Memory_Face(
         library.get(), reinterpret_cast<const FT_Byte*>(bytes.data()),
         static_cast<FT_Long>(bytes.size()), 0, &face_);
     if (error != 0) {
-      throw openingFailure(error);
+      throw openingFailure(error, listsTables);
     }
   }
   ~Face() { FT_Done_Face(face_); }

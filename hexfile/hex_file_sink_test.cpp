@@ -282,8 +282,7 @@ TEST(HexFileSinkInTheDialogue, AFailedSaveEndsTheRunWithStatusOne) {
       "2\n0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08\n");
   HexFileSink sink(store, console, kPath, true);
   EXPECT_EQ(runDialogue(console, kSettings, &sink), 1);
-  EXPECT_EQ(console.err(),
-            gbk(u8"写入 hex 文件 'd.hex' 失败：No space left on device。\n"));
+  EXPECT_EQ(console.err(), gbk(u8"写入 hex 文件 'd.hex' 失败：磁盘已满。\n"));
   // The run stopped at the first block: the second was never asked for.
   EXPECT_EQ(console.transcript().find("<pause>"), std::string::npos);
   EXPECT_EQ(store.content, kFile);

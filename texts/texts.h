@@ -726,13 +726,17 @@ inline constexpr std::string_view kSystemErrorNumberSuffix = "\xA3\xA9\xA1\xA3";
 inline constexpr std::string_view kFontDamaged =
     "\xD7\xD6\xCC\xE5\xCE\xC4\xBC\xFE\xD2\xD1\xCB\xF0\xBB\xB5\xBB\xF2\xB2\xBB"
     "\xCD\xEA\xD5\xFB\xA3\xBA";
-// Data that runs past the file's end: what (kFontGlyphData, or
-// kFontTablePrefix, the table's tag, kFontTableSuffix),
+// Data that runs past the file's end: what (kFontGlyphData,
+// kFontTableDirectory, or kFontTablePrefix, the table's tag,
+// kFontTableSuffix),
 // kFontEndsAtPrefix, where it ends, kFontEndsAtMiddle, the file's size,
 // kFontEndsAtSuffix.
 // 字形数据
 inline constexpr std::string_view kFontGlyphData =
     "\xD7\xD6\xD0\xCE\xCA\xFD\xBE\xDD";
+// 表目录
+inline constexpr std::string_view kFontTableDirectory =
+    "\xB1\xED\xC4\xBF\xC2\xBC";
 // '
 inline constexpr std::string_view kFontTablePrefix = "'";
 // ' 表
@@ -759,12 +763,11 @@ inline constexpr std::string_view kFontBdfEndsPrefix =
 inline constexpr std::string_view kFontBdfEndsSuffix =
     " \xD0\xD0\xBE\xCD\xBD\xE1\xCA\xF8\xC1\xCB\xA3\xAC\xD7\xD6\xD0\xCE\xC3\xBB"
     "\xD3\xD0\xD0\xB4\xCD\xEA\xA1\xA3";
-// FreeType's own error for a broken table: the prefix, its number, the
-// suffix.
-// FreeType 无法读取其中的数据（错误号
+// FreeType's error for a broken table: the prefix, its number (FreeType's
+// own), the suffix.
+// 其中的数据无法读取（错误号
 inline constexpr std::string_view kFontFreeTypeErrorPrefix =
-    "FreeType "
-    "\xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1\xC6\xE4\xD6\xD0\xB5\xC4\xCA\xFD\xBE\xDD"
+    "\xC6\xE4\xD6\xD0\xB5\xC4\xCA\xFD\xBE\xDD\xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1"
     "\xA3\xA8\xB4\xED\xCE\xF3\xBA\xC5 ";
 // ）。
 inline constexpr std::string_view kFontFreeTypeErrorSuffix = "\xA3\xA9\xA1\xA3";

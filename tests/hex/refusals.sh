@@ -151,7 +151,7 @@ fi
 name="a link loop"
 ln -s loop-b.hex loop-a.hex
 ln -s loop-a.hex loop-b.hex
-refused "Too many levels of symbolic links。" loop-a.hex
+refused "符号链接太多。" loop-a.hex
 
 name="live lock"
 cp valid locked.hex
@@ -166,14 +166,14 @@ mkdir 显示屏.hex
 LC_ALL=C.UTF-8 timeout 20 "$tool" --hex 显示屏.hex <input >out/stdout 2>out/stderr
 status=$?
 [ "$status" = 2 ] || fail "status $status, not 2"
-printf '%s\n' "无法使用 hex 文件 '显示屏.hex'：不是普通文件。" >out/expected
+printf '%s\n' "无法使用 hex 文件 '显示屏.hex'：是文件夹，不是文件。" >out/expected
 cmp -s out/expected out/stderr || fail "said: $(head -c 200 out/stderr)"
 
 name="Chinese name in the C locale"
 timeout 20 "$tool" --hex 显示屏.hex <input >out/stdout 2>out/stderr
 status=$?
 [ "$status" = 2 ] || fail "status $status, not 2"
-{ gbk "无法使用 hex 文件 '" && printf '%s' 显示屏.hex && gbk "'：不是普通文件。" && echo; } >out/expected
+{ gbk "无法使用 hex 文件 '" && printf '%s' 显示屏.hex && gbk "'：是文件夹，不是文件。" && echo; } >out/expected
 cmp -s out/expected out/stderr || fail "said: $(od -An -tx1 out/stderr | head -3)"
 
 # A run that saves nothing leaves no lock behind it, whatever ended it.
