@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "commands/message_input.h"
-#include "dialogue/dialogue.h"
+#include "console/say.h"
 #include "texts/texts.h"
 
 namespace quorvane {

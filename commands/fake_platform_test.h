@@ -18,6 +18,7 @@
 
 #include "commands/platform.h"
 #include "console/console.h"
+#include "console/system_error.h"
 
 namespace quorvane::testing {
 
@@ -82,6 +83,9 @@ class FakeFont : public Font {
 struct Files {
   std::map<std::string, std::string> content;
   std::map<std::string, HexStoreFailure::Kind> refused;
+  // A path here makes the store fail with that system error at its first
+  // step.
+  std::map<std::string, SystemError> errors;
   std::map<std::string, int> commits;
   // When not 0, files and standard input are read in pieces of this many
   // bytes, as a slow pipe would hand them.
@@ -138,6 +142,10 @@ class FileStore : public HexStore {
 
  private:
   void refuseIfAsked() {
+    const auto error = files_.errors.find(path_);
+    if (error != files_.errors.end()) {
+      throw HexStoreFailure(error->second);
+    }
     const auto found = files_.refused.find(path_);
     if (found != files_.refused.end()) {
       throw HexStoreFailure(found->second, "Permission denied");
@@ -165,6 +173,10 @@ class FakePlatform : public Platform {
                                  OutlinePixels outlines) override {
     ++fontsOpened;
     outlinesAsked.push_back(outlines);
+    const auto error = fontErrors.find(path);
+    if (error != fontErrors.end()) {
+      throw FontFailure(error->second);
+    }
     if (path == "font.psf") {
       return std::make_unique<FakeFont>(lacking, refusedGlyphs);
     }
@@ -245,6 +257,8 @@ class FakePlatform : public Platform {
   std::map<char32_t, Drawing> moreDrawings;
   // What each openFont was asked to do with outlines, in order.
   std::vector<OutlinePixels> outlinesAsked;
+  // A font path here fails to open with that system error.
+  std::map<std::string, SystemError> fontErrors;
 };
 
 }  // namespace quorvane::testing

@@ -15,10 +15,13 @@
 #include "commands/glyphs_options.h"
 #include "commands/named_file.h"
 #include "commands/same_files.h"
+#include "console/say.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
+#include "fonts/font_failures.h"
 #include "fonts/utf8.h"
 #include "hexfile/hex_file_sink.h"
+#include "hexfile/hex_texts.h"
 #include "texts/texts.h"
 
 namespace quorvane {
@@ -31,11 +34,7 @@ struct Refused {};
 // refuses the run.
 [[noreturn]] void refuseFile(Console& console, std::string_view prefix,
                              std::string_view path, std::string_view reason) {
-  std::string text(prefix);
-  text.append(console.systemText(path))
-      .append(texts::kHexCannotUseSeparator)
-      .append(reason);
-  tryToSay(console, text);
+  tryToSay(console, refusalText(console, prefix, path, reason));
   throw Refused{};
 }
 
@@ -60,7 +59,8 @@ std::vector<char32_t> charactersOfFile(Console& console, Platform& platform,
 
 std::vector<char32_t> charactersOfSet(Console& console, Platform& platform,
                                       std::string_view set) {
-  auto parsed = platform.parseCharSet(platform.utf8FromArgument(set));
+  auto parsed =
+      platform.parseCharSet(utf8Argument(console, platform, "--chars", set));
   if (const auto* error = std::get_if<CharSetError>(&parsed)) {
     std::string text(texts::kCharSetBadPartPrefix);
     text.append(console.systemText(error->part))
@@ -136,7 +136,8 @@ std::unique_ptr<Font> checkedFont(Console& console, Platform& platform,
   try {
     return platform.openFont(path, outlines);
   } catch (const FontFailure& failure) {
-    refuseFile(console, texts::kFontCannotUsePrefix, path, failure.what());
+    refuseFile(console, texts::kFontCannotUsePrefix, path,
+               fontFailureReason(console, failure));
   }
 }
 
@@ -174,11 +175,8 @@ bool saveMap(Console& console, HexStore& store, const std::string& path,
     return true;
   } catch (const HexStoreFailure& failure) {
     store.unlock();
-    std::string text(texts::kMapCannotUsePrefix);
-    text.append(console.systemText(path))
-        .append(texts::kHexCannotUseSeparator)
-        .append(storeFailureReason(console, failure));
-    tryToSay(console, text);
+    tryToSay(console, refusalText(console, texts::kMapCannotUsePrefix, path,
+                                  storeFailureReason(console, failure)));
     return false;
   }
 }
@@ -288,7 +286,7 @@ void placeCharacters(Console& console, const Fonts& fonts,
     }
   } catch (const FontFailure& failure) {
     refuseFile(console, texts::kFontCannotUsePrefix, options.fonts[font],
-               failure.what());
+               fontFailureReason(console, failure));
   }
 }
 

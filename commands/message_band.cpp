@@ -131,7 +131,7 @@ int drawMessageBands(const DisplaySheet& sheet,
   try {
     const MessageMap map = loadMessageMaps(console, platform, request.maps);
     BandWriter writer(sheet, map, request, console);
-    readMessage(console, platform, request.message, writer);
+    readMessage(console, platform, request.message, writer, "--message");
     console.flush();
     if (writer.undrawn() != 0) {
       sayCount(console, writer.undrawn(), texts::kMessageUndrawnCountSuffix);

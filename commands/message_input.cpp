@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "commands/code_points.h"
-#include "dialogue/command_line.h"
-#include "dialogue/dialogue.h"
+#include "console/say.h"
 #include "fonts/utf8.h"
 #include "hexfile/hex_file_sink.h"
 #include "texts/texts.h"
@@ -216,16 +215,12 @@ void readMessageFile(Console& console, Platform& platform,
 }  // namespace
 
 void readMessage(Console& console, Platform& platform,
-                 const MessageSource& source, MessageSink& sink) {
+                 const MessageSource& source, MessageSink& sink,
+                 std::string_view textName) {
   MessageLines lines(sink);
   if (source.text) {
-    const std::string text = platform.utf8FromArgument(*source.text);
-    const std::optional<std::vector<char32_t>> characters = decodeUtf8(text);
-    if (!characters) {
-      showCommandUsageError(console, *source.text);
-      throw FileRefused{};
-    }
-    lines.take(*characters);
+    lines.take(*decodeUtf8(
+        utf8Argument(console, platform, textName, *source.text)));
   } else {
     readMessageFile(console, platform, *source.file, lines);
   }

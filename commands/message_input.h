@@ -47,10 +47,12 @@ class MessageSink {
 // text that ends with a line end has no empty line after it), a byte
 // order mark that opens a file left out. Throws MessageRefused: a file
 // that cannot be read, or that turns out not to be UTF-8 (what was read
-// before is in `sink` by then), an argument that is not text (a usage
-// error, before anything).
+// before is in `sink` by then), an argument that is not UTF-8 (refused
+// before anything, naming `textName`: "TEXT" for message, "--message" for
+// show).
 void readMessage(Console& console, Platform& platform,
-                 const MessageSource& source, MessageSink& sink);
+                 const MessageSource& source, MessageSink& sink,
+                 std::string_view textName = "TEXT");
 
 // "第 2 行第 5 列：“临” U+4E34" and `reason`, on standard error.
 void sayCharacter(Console& console, std::size_t line, std::size_t column,

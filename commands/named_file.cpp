@@ -4,20 +4,17 @@
 #include <optional>
 #include <utility>
 
-#include "dialogue/command_line.h"
-#include "dialogue/dialogue.h"
-#include "hexfile/hex_file_sink.h"
+#include "console/say.h"
+#include "fonts/utf8.h"
+#include "hexfile/hex_texts.h"
 #include "texts/texts.h"
 
 namespace quorvane {
 
 void refuseNamedFile(Console& console, std::string_view path,
                      std::string_view reason) {
-  std::string text(texts::kFileCannotReadPrefix);
-  text.append(console.systemText(path))
-      .append(texts::kHexCannotUseSeparator)
-      .append(reason);
-  tryToSay(console, text);
+  tryToSay(console,
+           refusalText(console, texts::kFileCannotReadPrefix, path, reason));
   throw FileRefused{};
 }
 
@@ -47,6 +44,36 @@ void readNamedFilePieces(Console& console, Platform& platform,
   if (!found) {
     refuseNamedFile(console, path, texts::kNotFound);
   }
+}
+
+std::string escapedBytes(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      shown.push_back(c);
+    } else {
+      shown.append("\\x")
+          .append(1, kDigits[byte >> 4U])
+          .append(1, kDigits[byte & 0xFU]);
+    }
+  }
+  return shown;
+}
+
+std::string utf8Argument(Console& console, Platform& platform,
+                         std::string_view option, std::string_view argument) {
+  std::string utf8 = platform.utf8FromArgument(argument);
+  if (!decodeUtf8(utf8)) {
+    std::string text(option);
+    text.append(" '")
+        .append(escapedBytes(argument))
+        .append(texts::kNotUtf8ArgumentSuffix);
+    tryToSay(console, text);
+    throw FileRefused{};
+  }
+  return utf8;
 }
 
 int statusOfReadingRun(Console& console, const std::function<int()>& run) {

@@ -31,6 +31,16 @@ std::string readNamedFile(Console& console, Platform& platform,
 void readNamedFilePieces(Console& console, Platform& platform,
                          const std::string& path,
                          const std::function<void(std::string_view)>& take);
+// `argument`, the value of `option` (or "TEXT"), as UTF-8. Text that is
+// not UTF-8 once read in the locale's character set is refused, its bytes
+// shown as \xHH, never decoded as another character set: throws
+// FileRefused having said so.
+std::string utf8Argument(Console& console, Platform& platform,
+                         std::string_view option, std::string_view argument);
+
+// `bytes` with every byte outside printable ASCII (and the backslash)
+// written as \xHH.
+std::string escapedBytes(std::string_view bytes);
 
 // What `run()` returns; 2 when it refused a file (said already), 1 with
 // the message when a stream failed or memory ran out: the ends of a

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "dialogue/dialogue.h"
+#include "console/say.h"
 #include "texts/texts.h"
 
 namespace quorvane {

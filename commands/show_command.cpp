@@ -14,9 +14,10 @@
 #include "commands/named_file.h"
 #include "commands/same_files.h"
 #include "commands/show_options.h"
+#include "console/say.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
-#include "hexfile/hex_file_sink.h"
+#include "hexfile/hex_texts.h"
 #include "texts/texts.h"
 
 namespace quorvane {

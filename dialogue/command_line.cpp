@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/say.h"
 #include "dialogue/dialogue.h"
 #include "texts/texts.h"
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <new>
 
+#include "console/say.h"
 #include "hexfile/hex_file_sink.h"
 #include "records/record_writer.h"
 #include "texts/texts.h"
@@ -20,18 +21,6 @@ void writeLine(Console& console, std::string_view text) {
 }
 
 }  // namespace
-
-void tryToSay(Console& console, std::string_view text) {
-  try {
-    std::string line(text);
-    line.push_back('\n');
-    console.writeErr(line);
-  } catch (const OutputFailure&) {
-    // Nowhere is left to say it; the exit status still tells.
-  } catch (const std::bad_alloc&) {
-    // Nothing is left to say it with; the exit status still tells.
-  }
-}
 
 std::string bannerLine(std::string_view text, char fill) {
   const std::size_t fillWidth =

@@ -43,10 +43,6 @@ std::optional<int> toCharacterNumber(const std::string& s);
 // from 10 up the tens, read as if hexadecimal, and the units, plus one.
 int slotOf(int characterNumber);
 
-// Says `text` and a line end on the error stream, as far as it still
-// takes text: for a failure that ends the run, whose status tells anyway.
-void tryToSay(Console& console, std::string_view text);
-
 enum class CycleEnd { kNextCycle, kInputEnded };
 
 // One cycle: banner, number prompt, and, for a good number, the records

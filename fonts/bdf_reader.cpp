@@ -173,6 +173,7 @@ class BdfParser {
     glyph_.reset();
     inBitmap_ = false;
     glyphCount_ = 0;
+    lastLine_ = 0;
     std::size_t lineNumber = 0;
     std::size_t start = 0;
     for (;;) {
@@ -186,11 +187,37 @@ class BdfParser {
       if (lineNumber == 1 && !startsFont(line)) {
         throw notAFont();
       }
-      takeLine(fieldsOf(line), lineNumber, ended);
       if (end == std::string_view::npos) {
+        takeLastLine(line, lineNumber, ended);
         break;
       }
+      takeLine(fieldsOf(line), lineNumber, ended);
+      if (!line.empty()) {
+        lastLine_ = lineNumber;
+      }
       start = end + 1;
+    }
+    // A file that ends inside a glyph was cut short.
+    if (glyph_ || inBitmap_) {
+      throw bdfEndsInGlyph(lastLine_);
+    }
+  }
+
+  // The last line, with no line end after it: inside a glyph, a line
+  // that breaks the format is where the file was cut.
+  template <typename Ended>
+  void takeLastLine(std::string_view line, std::size_t lineNumber,
+                    const Ended& ended) {
+    if (!line.empty()) {
+      lastLine_ = lineNumber;
+    }
+    try {
+      takeLine(fieldsOf(line), lineNumber, ended);
+    } catch (const FontFailure&) {
+      if (glyph_ || inBitmap_) {
+        throw bdfEndsInGlyph(lineNumber);
+      }
+      throw;
     }
   }
 
@@ -282,6 +309,8 @@ class BdfParser {
   std::optional<BdfGlyph> glyph_;
   bool inBitmap_ = false;
   std::size_t glyphCount_ = 0;
+  // The number of the last line that is not empty.
+  std::size_t lastLine_ = 0;
 };
 
 }  // namespace

@@ -91,11 +91,36 @@ TEST(BdfReader, RefusesBrokenFontsAndGlyphsOutsideTheBox) {
       {"bad_row.bdf", lineText(9)},
       // Fewer rows than BBX says: the glyph's ENDCHAR line.
       {"rows_missing.bdf", lineText(10)},
-      {"cut_in_bitmap.bdf", notAFontText()},
+      // Cut short after its line 30, inside a glyph's bitmap.
+      {"cut_in_bitmap.bdf", std::string(texts::kFontDamaged) +
+                                std::string(texts::kFontBdfEndsPrefix) + "30" +
+                                std::string(texts::kFontBdfEndsSuffix)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(refusalOf(fileBytes(fixture(c.fixture))), c.reason) << c.fixture;
   }
+}
+
+// A font cut anywhere inside a glyph, from its STARTCHAR to before the end
+// of its ENDCHAR, is called damaged, whatever its last line looks like;
+// cut right after ENDCHAR it still reads.
+TEST(BdfReader, EveryCutInsideAGlyphIsCalledDamaged) {
+  const std::string bytes = fileBytes(fixture("hand.bdf"));
+  const std::string damaged(texts::kFontDamaged);
+  std::size_t glyphs = 0;
+  for (std::size_t start = bytes.find("STARTCHAR"); start != std::string::npos;
+       start = bytes.find("STARTCHAR", start + 1)) {
+    const std::size_t end = bytes.find("ENDCHAR", start) + 7;
+    for (std::size_t length = start + 9; length < end; ++length) {
+      const std::string refusal = refusalOf(bytes.substr(0, length));
+      EXPECT_EQ(refusal.substr(0, damaged.size()), damaged) << length;
+    }
+    if (glyphs++ == 0) {
+      EXPECT_EQ(refusalOf(bytes.substr(0, end)), "read");
+      EXPECT_EQ(refusalOf(bytes.substr(0, end + 1)), "read");
+    }
+  }
+  EXPECT_GT(glyphs, 1U);
 }
 
 // Small variations of one font, each refused as the page refuses it.
@@ -148,9 +173,12 @@ TEST(BdfReader, RefusalsOfEditedFonts) {
       {edited("81\n", "\n"), lineText(8)},
       // ENDFONT read as a bitmap row.
       {edited("ENDCHAR\n", ""), lineText(9)},
-      // A glyph with no ENDCHAR before the file ends, after a whole one.
+      // A glyph with no ENDCHAR before the file ends, after a whole one:
+      // the file was cut short after its line 15.
       {font + "STARTCHAR b\nENCODING 98\nBBX 1 1 0 0\nBITMAP\n80",
-       notAFontText()},
+       std::string(texts::kFontDamaged) +
+           std::string(texts::kFontBdfEndsPrefix) + "15" +
+           std::string(texts::kFontBdfEndsSuffix)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(refusalOf(c.bytes), c.reason) << c.bytes;

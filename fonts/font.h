@@ -10,7 +10,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "console/system_error.h"
 #include "fonts/glyph.h"
 
 namespace quorvane {
@@ -51,10 +53,20 @@ class Font {
 };
 
 // Why a font file cannot be used. what() is the whole reason as GBK text,
-// ready to follow the file's name in a message (texts/texts.h).
+// ready to follow the file's name in a message (texts/texts.h), unless the
+// system refused the file: then systemError() says why
+// (fontFailureReason, fonts/font_failures.h, says either).
 class FontFailure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  explicit FontFailure(SystemError error)
+      : std::runtime_error(error.text), error_(std::move(error)) {}
+  [[nodiscard]] const std::optional<SystemError>& systemError() const {
+    return error_;
+  }
+
+ private:
+  std::optional<SystemError> error_;
 };
 
 // Checks the file at `path` (a regular file, readable, of a sane size:

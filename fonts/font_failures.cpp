@@ -1,5 +1,7 @@
 #include "fonts/font_failures.h"
 
+#include <utility>
+
 #include "texts/texts.h"
 
 namespace quorvane {
@@ -61,8 +63,49 @@ FontFailure fileTooLarge() { return failure({texts::kFontFileTooLarge}); }
 
 FontFailure notRegularFile() { return failure({texts::kFontNotRegularFile}); }
 
-FontFailure systemFailure(std::string_view systemText) {
-  return failure({systemText, texts::kFullStop});
+FontFailure isFolder() { return failure({texts::kReasonIsFolder}); }
+
+FontFailure systemFailure(SystemError error) {
+  return FontFailure(std::move(error));
+}
+
+FontFailure cutShort(std::string_view part, std::uint64_t end,
+                     std::uint64_t size) {
+  return failure({texts::kFontDamaged, part, texts::kFontEndsAtPrefix,
+                  std::to_string(end), texts::kFontEndsAtMiddle,
+                  std::to_string(size), texts::kFontEndsAtSuffix});
+}
+
+FontFailure glyphDataCutShort(std::uint64_t end, std::uint64_t size) {
+  return cutShort(texts::kFontGlyphData, end, size);
+}
+
+FontFailure tableCutShort(std::string_view tag, std::uint64_t end,
+                          std::uint64_t size) {
+  std::string part(texts::kFontTablePrefix);
+  part.append(tag).append(texts::kFontTableSuffix);
+  return cutShort(part, end, size);
+}
+
+FontFailure mappingUnended() {
+  return failure({texts::kFontDamaged, texts::kFontMappingUnended});
+}
+
+FontFailure bdfEndsInGlyph(std::size_t line) {
+  return failure({texts::kFontDamaged, texts::kFontBdfEndsPrefix,
+                  std::to_string(line), texts::kFontBdfEndsSuffix});
+}
+
+FontFailure freeTypeDamaged(int error) {
+  return failure({texts::kFontDamaged, texts::kFontFreeTypeErrorPrefix,
+                  std::to_string(error), texts::kFontFreeTypeErrorSuffix});
+}
+
+std::string fontFailureReason(Console& console, const FontFailure& failure) {
+  if (failure.systemError()) {
+    return systemErrorReason(console, *failure.systemError());
+  }
+  return failure.what();
 }
 
 std::string sizeText(long long width, long long height) {

@@ -3,10 +3,13 @@
 #define QUORVANE_FONTS_FONT_FAILURES_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
+#include "console/system_error.h"
 #include "fonts/font.h"
 
 namespace quorvane {
@@ -32,8 +35,25 @@ FontFailure badGzip();
 FontFailure gzipTooLarge();
 FontFailure fileTooLarge();
 FontFailure notRegularFile();
-// The system's own text for an error, with a full stop.
-FontFailure systemFailure(std::string_view systemText);
+FontFailure isFolder();
+// The system refused the file.
+FontFailure systemFailure(SystemError error);
+
+// Damaged fonts: data that should reach byte `end` of a file of `size`
+// bytes, `table` naming the part ("'EBDT' 表"); a mapping that does not
+// end; a BDF that ends inside a glyph at line `line`; FreeType's `error`.
+FontFailure cutShort(std::string_view part, std::uint64_t end,
+                     std::uint64_t size);
+FontFailure glyphDataCutShort(std::uint64_t end, std::uint64_t size);
+FontFailure tableCutShort(std::string_view tag, std::uint64_t end,
+                          std::uint64_t size);
+FontFailure mappingUnended();
+FontFailure bdfEndsInGlyph(std::size_t line);
+FontFailure freeTypeDamaged(int error);
+
+// The reason the user reads for `failure`: its text, or the system error
+// table's reason (console/system_error.h).
+std::string fontFailureReason(Console& console, const FontFailure& failure);
 
 // "W × H" for noSmallStrike.
 std::string sizeText(long long width, long long height);

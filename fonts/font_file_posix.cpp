@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "fonts/font.h"
@@ -30,8 +29,8 @@ class FileDescriptor {
   int fd_;
 };
 
-[[noreturn]] void failWithErrno(int error) {
-  throw systemFailure(std::strerror(error));
+[[noreturn]] void failWithErrno(int error, std::string_view path = {}) {
+  throw systemFailure(systemError(static_cast<unsigned long>(error), path));
 }
 
 std::string readWhole(int fd, std::size_t expected) {
@@ -64,11 +63,14 @@ std::unique_ptr<Font> openFont(const std::string& path,
   const FileDescriptor file(
       ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) {
-    failWithErrno(errno);
+    failWithErrno(errno, path);
   }
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) {
     failWithErrno(errno);
+  }
+  if (S_ISDIR(status.st_mode)) {
+    throw isFolder();
   }
   if (!S_ISREG(status.st_mode)) {
     throw notRegularFile();

@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "console/memory_console.h"
 #include "fonts/font.h"
+#include "fonts/font_failures.h"
 #include "fonts/font_test_support.h"
 #include "texts/texts.h"
 
@@ -20,8 +21,16 @@ namespace {
 
 using test::refusalOfFile;
 
-std::string systemText(int error) {
-  return std::string(std::strerror(error)) + std::string(texts::kFullStop);
+// The reason a command says after the path: the system's error through
+// its table.
+std::string reasonOfFile(const std::string& path) {
+  try {
+    openFont(path);
+  } catch (const FontFailure& failure) {
+    MemoryConsole console("");
+    return fontFailureReason(console, failure);
+  }
+  return "read";
 }
 
 class FontFile : public testing::Test {
@@ -48,20 +57,21 @@ TEST_F(FontFile, ThingsThatAreNotRegularFilesAreRefusedAsSuch) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string notRegular(texts::kFontNotRegularFile);
   EXPECT_EQ(refusalOfFile(fifo), notRegular);
-  EXPECT_EQ(refusalOfFile(path("")), notRegular);  // the folder
+  EXPECT_EQ(refusalOfFile(path("")), std::string(texts::kReasonIsFolder));
   EXPECT_EQ(refusalOfFile("/dev/null"), notRegular);
   EXPECT_EQ(refusalOfFile("/dev/zero"), notRegular);
 }
 
 TEST_F(FontFile, MissingAndUnreadableFilesSayTheSystemsReason) {
-  EXPECT_EQ(refusalOfFile(path("missing.bdf")), systemText(ENOENT));
-  EXPECT_EQ(refusalOfFile(path("missing/font.bdf")), systemText(ENOENT));
+  EXPECT_EQ(reasonOfFile(path("missing.bdf")), texts::kNotFound);
+  EXPECT_EQ(reasonOfFile(path("missing/font.bdf")),
+            texts::kReasonFolderNotFound);
   const std::string file = path("font.bdf");
   test::writeFile(file, test::fileBytes(test::fixture("hand.bdf")));
-  EXPECT_EQ(refusalOfFile(file + "/inside"), systemText(ENOTDIR));
+  EXPECT_EQ(reasonOfFile(file + "/inside"), texts::kReasonNotFolder);
   if (geteuid() != 0) {  // root reads whatever the mode
     ASSERT_EQ(chmod(file.c_str(), 0), 0);
-    EXPECT_EQ(refusalOfFile(file), systemText(EACCES));
+    EXPECT_EQ(reasonOfFile(file), texts::kReasonNoPermission);
   }
 }
 

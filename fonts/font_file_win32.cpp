@@ -6,34 +6,14 @@
 #include <string>
 
 #include "console/handle_win32.h"
-#include "console/system_error_win32.h"
 #include "fonts/font.h"
 #include "fonts/font_failures.h"
 
 namespace quorvane {
 namespace {
 
-constexpr UINT kGbkCodePage = 936;
-
-// The system's own text for `error` as GBK, without the line end and the
-// full stop it ends with.
-std::string errorText(DWORD error) {
-  const std::wstring text = systemErrorText(error);
-  if (text.empty()) {
-    return std::to_string(error);
-  }
-  const int size = WideCharToMultiByte(kGbkCodePage, 0, text.data(),
-                                       static_cast<int>(text.size()), nullptr,
-                                       0, nullptr, nullptr);
-  std::string gbk(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  WideCharToMultiByte(kGbkCodePage, 0, text.data(),
-                      static_cast<int>(text.size()), gbk.data(), size, nullptr,
-                      nullptr);
-  return gbk;
-}
-
 [[noreturn]] void failWithError(DWORD error) {
-  throw systemFailure(errorText(error));
+  throw systemFailure(systemError(error));
 }
 
 std::wstring widePath(const std::string& utf8) {
@@ -79,7 +59,7 @@ std::unique_ptr<Font> openFont(const std::string& path,
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    throw notRegularFile();
+    throw isFolder();
   }
   const Handle file(
       CreateFileW(wide.c_str(), GENERIC_READ,

@@ -128,6 +128,17 @@ inline std::string expectedRefusal(const std::string& outcome) {
     return std::string(texts::kFontNotAFontLinePrefix) + first +
            std::string(texts::kFontNotAFontLineSuffix);
   }
+  if (kind == "glyphsCut") {
+    return std::string(texts::kFontDamaged) +
+           std::string(texts::kFontGlyphData) +
+           std::string(texts::kFontEndsAtPrefix) + first +
+           std::string(texts::kFontEndsAtMiddle) + second +
+           std::string(texts::kFontEndsAtSuffix);
+  }
+  if (kind == "mappingCut") {
+    return std::string(texts::kFontDamaged) +
+           std::string(texts::kFontMappingUnended);
+  }
   if (kind == "tooLarge") {
     return std::string(texts::kFontTooLargePrefix) + first +
            std::string(texts::kFontTimes) + second +

@@ -153,7 +153,8 @@ void gzipFontsInflate(const std::string& consoleFonts) {
 
 void refusals(const std::string& fixtures, Scratch& scratch) {
   const std::string notRegular(texts::kFontNotRegularFile);
-  expect(refusalOf(scratch.folder()) == notRegular, "a folder is refused");
+  expect(refusalOf(scratch.folder()) == std::string(texts::kReasonIsFolder),
+         "a folder is refused as a folder");
   expect(refusalOf("NUL") == notRegular, "NUL is refused");
   const std::string missing = refusalOf(scratch.path(L"missing.bdf"));
   expect(missing != "read" && !missing.empty(),

@@ -18,13 +18,16 @@
 #include FT_SIZES_H
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "fonts/font_failures.h"
 #include "fonts/glyph_table.h"
 #include "fonts/other_fonts.h"
+#include "texts/texts.h"
 
 namespace quorvane {
 namespace {
@@ -48,14 +51,126 @@ class Library {
   FT_Library library_ = nullptr;
 };
 
+// ---------------------------------------------------------------------
+// A file cut short (a broken download) still opens in FreeType when its
+// directory survived, and then looks like a font without a strike: its
+// directory of tables, checked against the file's size, tells it first.
+
+std::uint64_t bigEndianAt(std::string_view bytes, std::size_t offset,
+                          std::size_t width) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < width; ++i) {
+    value = (value << 8U) | static_cast<unsigned char>(bytes[offset + i]);
+  }
+  return value;
+}
+
+std::uint64_t littleEndianAt(std::string_view bytes, std::size_t offset) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 4; i-- > 0;) {
+    value = (value << 8U) | static_cast<unsigned char>(bytes[offset + i]);
+  }
+  return value;
+}
+
+// The table whose data ends furthest, as its tag and end.
+struct TableEnd {
+  std::string tag;
+  std::uint64_t end = 0;
+};
+
+// Up to 3 bytes past the end are taken for padding a sloppy font counts
+// in its last table's length.
+void refuseIfBeyond(const TableEnd& furthest, std::uint64_t size) {
+  if (furthest.end > ((size + 3) & ~std::uint64_t{3})) {
+    throw tableCutShort(furthest.tag, furthest.end, size);
+  }
+}
+
+// A TrueType or OpenType font's directory at `start`: 16 bytes for each
+// table, tag, checksum, offset and length.
+// True when it lists any table: the file is a font of this format, not
+// merely one that starts like it.
+bool checkSfntDirectory(std::string_view bytes, std::uint64_t start) {
+  constexpr std::uint64_t kHeader = 12;
+  constexpr std::uint64_t kRecord = 16;
+  if (start + kHeader > bytes.size()) {
+    return false;  // too little to tell a font: FreeType says what it is
+  }
+  const std::uint64_t count =
+      bigEndianAt(bytes, static_cast<std::size_t>(start) + 4, 2);
+  const std::uint64_t directoryEnd = start + kHeader + count * kRecord;
+  if (directoryEnd > bytes.size()) {
+    throw cutShort(texts::kFontTableDirectory, directoryEnd, bytes.size());
+  }
+  TableEnd furthest;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const auto record = static_cast<std::size_t>(start + kHeader + i * kRecord);
+    const std::uint64_t end =
+        bigEndianAt(bytes, record + 8, 4) + bigEndianAt(bytes, record + 12, 4);
+    if (end > furthest.end) {
+      furthest = {std::string(bytes.substr(record, 4)), end};
+    }
+  }
+  refuseIfBeyond(furthest, bytes.size());
+  return count > 0;
+}
+
+// A PCF font's table count. Its table of contents is not checked against
+// the file's size: bdftopcf itself counts padding past the end in its
+// last table. FreeType's own error tells a PCF cut short.
+bool pcfListsTables(std::string_view bytes) {
+  return bytes.size() >= 8 && littleEndianAt(bytes, 4) > 0;
+}
+
+// Refuses a TrueType or OpenType font (or a collection of them) whose
+// tables run past the file's end. True when the file is one of these or a
+// PCF font, with a list of tables; other files are left to FreeType.
+bool checkWhole(std::string_view bytes) {
+  const std::string_view tag = bytes.substr(0, 4);
+  if (tag == std::string_view("\0\1\0\0", 4) || tag == "true" ||
+      tag == "OTTO" || tag == "typ1") {
+    return checkSfntDirectory(bytes, 0);
+  }
+  if (tag == "\1fcp") {
+    return pcfListsTables(bytes);
+  }
+  if (tag != "ttcf" || bytes.size() < 12) {
+    return false;
+  }
+  const std::uint64_t fonts = bigEndianAt(bytes, 8, 4);
+  const std::uint64_t offsetsEnd = 12 + fonts * 4;
+  if (offsetsEnd > bytes.size()) {
+    throw cutShort(texts::kFontTableDirectory, offsetsEnd, bytes.size());
+  }
+  bool tables = false;
+  for (std::uint64_t i = 0; i < fonts; ++i) {
+    tables = checkSfntDirectory(
+                 bytes,
+                 bigEndianAt(bytes, static_cast<std::size_t>(12 + i * 4), 4)) ||
+             tables;
+  }
+  return tables;
+}
+
+// FreeType's error opening a face: in a file whose directory lists its
+// tables, within the file, any error is a broken table: damage. Other
+// files are of no format FreeType knows, whatever it stumbled on probing
+// them.
+FontFailure openingFailure(FT_Error error, bool listsTables) {
+  return listsTables ? freeTypeDamaged(error) : notAnyFont();
+}
+
 // The face reads from `bytes`, which must outlive it.
 class Face {
  public:
   Face(const Library& library, const std::string& bytes) {
-    if (FT_New_Memory_Face(
-            library.get(), reinterpret_cast<const FT_Byte*>(bytes.data()),
-            static_cast<FT_Long>(bytes.size()), 0, &face_) != 0) {
-      throw notAnyFont();
+    const bool listsTables = checkWhole(bytes);
+    const FT_Error error = FT_New_Memory_Face(
+        library.get(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+        static_cast<FT_Long>(bytes.size()), 0, &face_);
+    if (error != 0) {
+      throw openingFailure(error, listsTables);
     }
   }
   ~Face() { FT_Done_Face(face_); }
@@ -184,8 +299,9 @@ class StrikeFont final : public Font {
   StrikeFont(std::unique_ptr<OpenFace> open, int strike)
       : open_(std::move(open)) {
     FT_Face face = open_->face.get();
-    if (FT_Select_Size(face, strike) != 0) {
-      throw notAnyFont();
+    const FT_Error error = FT_Select_Size(face, strike);
+    if (error != 0) {
+      throw freeTypeDamaged(error);
     }
     ascent_ = pixels(face->size->metrics.ascender);
   }

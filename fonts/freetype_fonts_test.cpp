@@ -264,6 +264,29 @@ TEST(FreetypeFonts, PcfsOfTheSharedBdfTableReadAsItSays) {
   static_cast<void>(std::remove(pcf.c_str()));
 }
 
+// A font cut short (a broken download) is called damaged, not a font
+// without a strike: Misaki's last table, FFTM, ends at byte 1171204.
+// Only the whole of a font without strikes is called outline only.
+TEST(FreetypeFonts, AFontCutShortIsCalledDamaged) {
+  const std::string bytes = test::fileBytes(kMisaki);
+  ASSERT_EQ(bytes.size(), 1171204U);
+  EXPECT_EQ(test::refusalOf(bytes.substr(0, 600000)),
+            std::string(texts::kFontDamaged) +
+                std::string(texts::kFontTablePrefix) + "FFTM" +
+                std::string(texts::kFontTableSuffix) +
+                std::string(texts::kFontEndsAtPrefix) + "1171204" +
+                std::string(texts::kFontEndsAtMiddle) + "600000" +
+                std::string(texts::kFontEndsAtSuffix));
+  const std::string damaged(texts::kFontDamaged);
+  for (const std::size_t length :
+       {std::size_t{100}, std::size_t{300000}, bytes.size() - 4}) {
+    const std::string refusal = test::refusalOf(bytes.substr(0, length));
+    EXPECT_EQ(refusal.substr(0, damaged.size()), damaged) << length;
+  }
+  // The padding a sloppy font leaves out of its last table is no damage.
+  EXPECT_EQ(test::refusalOf(bytes.substr(0, bytes.size() - 1)), "read");
+}
+
 TEST(FreetypeFonts, NoReaderTakesOtherFiles) {
   EXPECT_EQ(test::refusalOf("hello, world\n"),
             std::string(texts::kFontNotAnyFont));

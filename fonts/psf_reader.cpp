@@ -103,7 +103,7 @@ std::vector<Mapping> readPsf1Table(std::string_view bytes, std::size_t offset,
     bool inSequence = false;
     for (;;) {
       if (bytes.size() - offset < 2) {
-        throw notAFont();
+        throw mappingUnended();
       }
       const std::uint32_t value =
           byteAt(bytes, offset) |
@@ -131,7 +131,7 @@ std::vector<Mapping> readPsf2Table(std::string_view bytes, std::size_t offset,
   for (std::size_t index = 0; index < count; ++index) {
     const std::size_t end = bytes.find(kPsf2Separator, offset);
     if (end == std::string_view::npos) {
-      throw notAFont();
+      throw mappingUnended();
     }
     std::string_view single = bytes.substr(offset, end - offset);
     single = single.substr(0, single.find(kPsf2SequenceStart));
@@ -169,8 +169,11 @@ std::unique_ptr<Font> readPsf1(std::string_view bytes) {
   const std::size_t height = byteAt(bytes, 3);
   const std::size_t count = (mode & kPsf1Mode512) != 0 ? 512 : 256;
   const std::size_t tableStart = 4 + count * height;
-  if (height == 0 || bytes.size() < tableStart) {
+  if (height == 0) {
     throw notAFont();
+  }
+  if (bytes.size() < tableStart) {
+    throw glyphDataCutShort(tableStart, bytes.size());
   }
   checkSize(kGlyphSize, height);
   const bool hasTable =
@@ -194,10 +197,12 @@ std::unique_ptr<Font> readPsf2(std::string_view bytes) {
   // Each below 2^32: neither the product nor the sum can overflow.
   const std::uint64_t tableStart = headerSize + count * charSize;
   const bool valid = headerSize >= kPsf2HeaderSize && count > 0 && width > 0 &&
-                     height > 0 && charSize == height * ((width + 7) / 8) &&
-                     tableStart <= bytes.size();
+                     height > 0 && charSize == height * ((width + 7) / 8);
   if (!valid) {
     throw notAFont();
+  }
+  if (tableStart > bytes.size()) {
+    throw glyphDataCutShort(tableStart, bytes.size());
   }
   checkSize(width, height);
   const GlyphStore store{bytes, static_cast<std::size_t>(headerSize),

@@ -24,6 +24,20 @@ const std::string kConsoleFonts = "/usr/share/consolefonts/";
 
 std::string notAFontText() { return std::string(texts::kFontNotAFont); }
 
+// 字体文件已损坏或不完整：字形数据应到第 END 个字节，文件只有 SIZE 个字节。
+std::string cutShortText(const std::string& end, const std::string& size) {
+  return std::string(texts::kFontDamaged) + std::string(texts::kFontGlyphData) +
+         std::string(texts::kFontEndsAtPrefix) + end +
+         std::string(texts::kFontEndsAtMiddle) + size +
+         std::string(texts::kFontEndsAtSuffix);
+}
+
+// 字体文件已损坏或不完整：字符对照表没有结束。
+std::string mappingUnendedText() {
+  return std::string(texts::kFontDamaged) +
+         std::string(texts::kFontMappingUnended);
+}
+
 std::string tooLargeText(const std::string& width, const std::string& height) {
   return std::string(texts::kFontTooLargePrefix) + width +
          std::string(texts::kFontTimes) + height +
@@ -175,21 +189,24 @@ TEST(PsfReader, Psf1TableSkipsSequencesAndKeepsTheFirstGlyph) {
   EXPECT_FALSE(font->glyphFor(U'\u0301'));
 }
 
-// A header, a glyph count or a table that does not fit the file, and
-// glyphs larger than the grid, named by their size.
+// A header, a glyph count or a table that does not fit the file (a file
+// damaged or cut short, saying where its data should end), and glyphs
+// larger than the grid, named by their size.
 TEST(PsfReader, RefusesWhatDoesNotFitTheFileOrTheGrid) {
   struct Case {
     const char* fixture;
     std::string reason;
   };
   const Case cases[] = {
-      {"count_past_end.psf", notAFontText()},
-      {"table_cut.psf", notAFontText()},
+      // 32 bytes of header and 1000 glyphs of 6 bytes, in 50 bytes.
+      {"count_past_end.psf", cutShortText("6032", "50")},
+      {"table_cut.psf", mappingUnendedText()},
       {"table_not_utf8.psf", notAFontText()},
-      {"header_past_end.psf", notAFontText()},
+      {"header_past_end.psf", cutShortText("4294967286", "38")},
       {"char_size_mismatch.psf", notAFontText()},
-      {"psf1_cut.psf", notAFontText()},
-      {"psf1_table_cut.psf", notAFontText()},
+      // 4 bytes of header and 256 glyphs of 16 bytes, in 2052 bytes.
+      {"psf1_cut.psf", cutShortText("4100", "2052")},
+      {"psf1_table_cut.psf", mappingUnendedText()},
       {"wide9x6.psf", tooLargeText("9", "6")},
   };
   for (const Case& c : cases) {
@@ -200,14 +217,20 @@ TEST(PsfReader, RefusesWhatDoesNotFitTheFileOrTheGrid) {
             tooLargeText("8", "16"));
 }
 
-// Cut short anywhere before its table's end, a font is refused; never
-// read past its end (the sanitizer build would see it).
+// Cut short anywhere before its table's end, a font is refused, called
+// damaged once its header is whole; never read past its end (the
+// sanitizer build would see it).
 TEST(PsfReader, EveryCutOfARealFontIsRefused) {
   const std::string bytes = gunzippedConsoleFont("Lat15-VGA8.psf.gz");
+  const std::size_t header = bytes.substr(0, 2) == "\x36\x04" ? 4 : 32;
+  const std::string damaged(texts::kFontDamaged);
   for (std::size_t length = 0; length < bytes.size(); length += 7) {
     const std::string cut = bytes.substr(0, length);
     const std::string refusal = refusalOf(cut);
     EXPECT_NE(refusal, "read") << length;
+    if (length >= header) {
+      EXPECT_EQ(refusal.substr(0, damaged.size()), damaged) << length;
+    }
   }
 }
 

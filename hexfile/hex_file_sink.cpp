@@ -6,32 +6,12 @@
 #include <utility>
 #include <variant>
 
+#include "console/say.h"
+#include "hexfile/hex_texts.h"
 #include "texts/texts.h"
 
 namespace quorvane {
 namespace {
-
-std::string_view problemText(HexProblem problem) {
-  switch (problem) {
-    case HexProblem::kNoColon:
-      return texts::kHexNoColon;
-    case HexProblem::kNotHexDigit:
-      return texts::kHexNotHexDigit;
-    case HexProblem::kOddDigitCount:
-      return texts::kHexOddDigitCount;
-    case HexProblem::kLengthMismatch:
-      return texts::kHexLengthMismatch;
-    case HexProblem::kBadChecksum:
-      return texts::kHexBadChecksum;
-    case HexProblem::kUnknownType:
-      return texts::kHexUnknownType;
-    case HexProblem::kLengthForType:
-      return texts::kHexLengthForType;
-    case HexProblem::kAfterEndOfFile:
-      break;
-  }
-  return texts::kHexAfterEndOfFile;
-}
 
 // A file that is no longer a valid hex file, thrown while the lock is held.
 struct InvalidFile {
@@ -204,38 +184,9 @@ std::string HexFileSink::shownPath(std::string_view path) {
   return console_.systemText(path);
 }
 
-std::string storeFailureReason(Console& console,
-                               const HexStoreFailure& failure) {
-  switch (failure.kind()) {
-    case HexStoreFailure::Kind::kNotRegularFile:
-      return std::string(texts::kHexNotRegularFile);
-    case HexStoreFailure::Kind::kReadOnly:
-      return std::string(texts::kHexReadOnly);
-    case HexStoreFailure::Kind::kLocked:
-      return std::string(texts::kHexBeingWritten);
-    case HexStoreFailure::Kind::kSystem:
-      break;
-  }
-  return console.systemText(failure.what()).append(texts::kFullStop);
-}
-
-std::string hexLineErrorText(Console& console, std::string_view path,
-                             const HexError& error) {
-  std::string text(texts::kHexFilePrefix);
-  text.append(console.systemText(path))
-      .append(texts::kHexLineAt)
-      .append(std::to_string(error.lineNumber))
-      .append(texts::kHexLineSeparator)
-      .append(problemText(error.problem));
-  return text;
-}
-
 std::string HexFileSink::cannotUse(const HexStoreFailure& failure) {
-  std::string text(texts::kHexCannotUsePrefix);
-  text.append(shownPath(path_))
-      .append(texts::kHexCannotUseSeparator)
-      .append(storeFailureReason(console_, failure));
-  return text;
+  return refusalText(console_, texts::kHexCannotUsePrefix, path_,
+                     storeFailureReason(console_, failure));
 }
 
 std::string HexFileSink::saveFailure(const HexStoreFailure& failure) {

@@ -16,15 +16,6 @@
 
 namespace quorvane {
 
-// Why the store refused the file, as the sink's messages say it: a text
-// of its own for each kind, the system's text for kSystem.
-std::string storeFailureReason(Console& console,
-                               const HexStoreFailure& failure);
-
-// The message for a line of the file at `path` that is no valid record.
-std::string hexLineErrorText(Console& console, std::string_view path,
-                             const HexError& error);
-
 class HexFileSink : public BlockSink {
  public:
   // `path`: the file as the command line named it, for the messages.

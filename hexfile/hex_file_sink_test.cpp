@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -26,12 +28,16 @@ const std::string kBytes = gbk(u8" 个字节。") + "\n";
 // Where a store's step fails, and how.
 enum class Fault { kNone, kSystem, kNotRegular, kReadOnly, kLocked, kMemory };
 
-void raise(Fault fault, const char* what) {
+// `error`: the errno a system failure carries; ENOENT stands for a folder
+// that is gone.
+void raise(Fault fault, int error) {
+  const char* what = std::strerror(error);
   switch (fault) {
     case Fault::kNone:
       return;
     case Fault::kSystem:
-      throw HexStoreFailure(HexStoreFailure::Kind::kSystem, what);
+      throw HexStoreFailure(SystemError{static_cast<unsigned long>(error), what,
+                                        error == ENOENT});
     case Fault::kNotRegular:
       throw HexStoreFailure(HexStoreFailure::Kind::kNotRegularFile, what);
     case Fault::kReadOnly:
@@ -49,15 +55,15 @@ class MemoryStore : public HexStore {
   explicit MemoryStore(std::optional<std::string> content)
       : content(std::move(content)) {}
 
-  void checkWritable() override { raise(checkFault, "Is a directory"); }
+  void checkWritable() override { raise(checkFault, EISDIR); }
   std::optional<std::string> read() override {
     EXPECT_TRUE(locked) << "read without the lock";
-    raise(readFault, "Input/output error");
+    raise(readFault, EIO);
     return content;
   }
   bool lock() override {
     EXPECT_FALSE(locked) << "locked twice";
-    raise(lockFault, "No such file or directory");
+    raise(lockFault, ENOENT);
     locked = true;
     const bool stale = staleLock;
     staleLock = false;
@@ -66,7 +72,7 @@ class MemoryStore : public HexStore {
   void commit(std::string_view text) override {
     EXPECT_TRUE(locked) << "written without the lock";
     locked = false;
-    raise(commitFault, "No space left on device");
+    raise(commitFault, ENOSPC);
     content = std::string(text);
     ++commits;
   }
@@ -177,11 +183,11 @@ TEST(HexFileSink, CheckRefusesAnUnusableFileAndAcceptsAMissingOne) {
       {"read-only", kFile, Fault::kReadOnly, Fault::kNone, Fault::kNone,
        gbk(u8"无法使用 hex 文件 '<d.hex>'：文件是只读的。\n")},
       {"no folder", kFile, Fault::kNone, Fault::kSystem, Fault::kNone,
-       gbk(u8"无法使用 hex 文件 '<d.hex>'：<No such file or directory>。\n")},
+       gbk(u8"无法使用 hex 文件 '<d.hex>'：文件夹不存在。\n")},
       {"lock held", kFile, Fault::kNone, Fault::kLocked, Fault::kNone,
        gbk(u8"无法使用 hex 文件 '<d.hex>'：另一个程序正在写入它。\n")},
       {"unreadable", kFile, Fault::kNone, Fault::kNone, Fault::kSystem,
-       gbk(u8"无法使用 hex 文件 '<d.hex>'：<Input/output error>。\n")},
+       gbk(u8"无法使用 hex 文件 '<d.hex>'：读写设备出错。\n")},
       {"turned into a FIFO", kFile, Fault::kNone, Fault::kNone,
        Fault::kNotRegular,
        gbk(u8"无法使用 hex 文件 '<d.hex>'：不是普通文件。\n")},
@@ -215,8 +221,7 @@ TEST(HexFileSink, AFailedSaveSaysWhyLeavesTheFileAndReleasesTheLock) {
        Fault::kNone, Fault::kNone,
        gbk(u8"hex 文件 '<d.hex>' 第 3 行：校验和错误。\n")},
       {"file became unreadable", kFile, Fault::kNone, Fault::kSystem,
-       Fault::kNone,
-       gbk(u8"写入 hex 文件 '<d.hex>' 失败：<Input/output error>。\n")},
+       Fault::kNone, gbk(u8"写入 hex 文件 '<d.hex>' 失败：读写设备出错。\n")},
       {"file became a directory", kFile, Fault::kNone, Fault::kNotRegular,
        Fault::kNone, gbk(u8"写入 hex 文件 '<d.hex>' 失败：不是普通文件。\n")},
       // The reason ends in its own full stop: none is added.
@@ -224,9 +229,9 @@ TEST(HexFileSink, AFailedSaveSaysWhyLeavesTheFileAndReleasesTheLock) {
        Fault::kNone,
        gbk(u8"写入 hex 文件 '<d.hex>' 失败：另一个程序正在写入它。\n")},
       {"folder gone", kFile, Fault::kSystem, Fault::kNone, Fault::kNone,
-       gbk(u8"写入 hex 文件 '<d.hex>' 失败：<No such file or directory>。\n")},
+       gbk(u8"写入 hex 文件 '<d.hex>' 失败：文件夹不存在。\n")},
       {"write failed", kFile, Fault::kNone, Fault::kNone, Fault::kSystem,
-       gbk(u8"写入 hex 文件 '<d.hex>' 失败：<No space left on device>。\n")},
+       gbk(u8"写入 hex 文件 '<d.hex>' 失败：磁盘已满。\n")},
       {"made read-only", kFile, Fault::kNone, Fault::kNone, Fault::kReadOnly,
        gbk(u8"写入 hex 文件 '<d.hex>' 失败：文件是只读的。\n")},
       {"out of memory reading", kFile, Fault::kNone, Fault::kMemory,
@@ -277,8 +282,7 @@ TEST(HexFileSinkInTheDialogue, AFailedSaveEndsTheRunWithStatusOne) {
       "2\n0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08\n");
   HexFileSink sink(store, console, kPath, true);
   EXPECT_EQ(runDialogue(console, kSettings, &sink), 1);
-  EXPECT_EQ(console.err(),
-            gbk(u8"写入 hex 文件 'd.hex' 失败：No space left on device。\n"));
+  EXPECT_EQ(console.err(), gbk(u8"写入 hex 文件 'd.hex' 失败：磁盘已满。\n"));
   // The run stopped at the first block: the second was never asked for.
   EXPECT_EQ(console.transcript().find("<pause>"), std::string::npos);
   EXPECT_EQ(store.content, kFile);

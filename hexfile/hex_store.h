@@ -9,26 +9,38 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "console/system_error.h"
 
 namespace quorvane {
 
-// Why the file cannot be used or saved. For kSystem, what() is the
-// system's own text for the error (strerror, FormatMessage), in the
+// Why the file cannot be used or saved. For kSystem, systemError() is the
+// system's error, what() its own text (strerror, FormatMessage) in the
 // locale's character set (UTF-8 on Windows).
 class HexStoreFailure : public std::runtime_error {
  public:
   enum class Kind {
-    kNotRegularFile,  // a directory, FIFO, device or socket
+    kFolder,          // a directory
+    kNotRegularFile,  // a FIFO, device or socket
     kReadOnly,        // this user may not write it, or it has no write bit
     kLocked,          // a writer that still runs holds the lock
     kSystem,          // anything else: what() says what
   };
   HexStoreFailure(Kind kind, const std::string& what)
-      : std::runtime_error(what), kind_(kind) {}
+      : std::runtime_error(what), kind_(kind) {
+    error_.text = what;
+  }
+  explicit HexStoreFailure(SystemError error)
+      : std::runtime_error(error.text),
+        kind_(Kind::kSystem),
+        error_(std::move(error)) {}
   [[nodiscard]] Kind kind() const { return kind_; }
+  [[nodiscard]] const SystemError& systemError() const { return error_; }
 
  private:
   Kind kind_;
+  SystemError error_;
 };
 
 class HexStore {

@@ -79,9 +79,20 @@ void adviseLargePages(const char* begin, std::size_t size) {
   throw HexStoreFailure(kind, what);
 }
 
-// The system's own text for `error`, in the locale's character set.
-[[noreturn]] void failWithError(int error) {
-  failWith(HexStoreFailure::Kind::kSystem, std::strerror(error));
+// A folder, FIFO, device or socket is never read or replaced.
+void refuseUnlessRegular(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) {
+    failWith(HexStoreFailure::Kind::kFolder, "a folder");
+  }
+  if (!S_ISREG(status.st_mode)) {
+    failWith(HexStoreFailure::Kind::kNotRegularFile, "not a regular file");
+  }
+}
+
+// The system's `error`, met on `path` (a missing folder is told from a
+// missing file by it).
+[[noreturn]] void failWithError(int error, std::string_view path = {}) {
+  throw HexStoreFailure(systemError(static_cast<unsigned long>(error), path));
 }
 
 // ---------------------------------------------------------------------
@@ -328,7 +339,7 @@ class PosixHexStore : public HexStore {
         ::unlink(lockPath_.c_str());
         lockFileIsOurs = 0;
         release();
-        failWithError(error);
+        failWithError(error, target_);
       }
       lockFileIsOurs = 0;
     }
@@ -369,9 +380,7 @@ class PosixHexStore : public HexStore {
   // this user may not write or that has no write bit at all (root's own
   // right to write it does not count: the user said "do not write this").
   void checkTarget(const struct stat& status) const {
-    if (!S_ISREG(status.st_mode)) {
-      failWith(HexStoreFailure::Kind::kNotRegularFile, "not a regular file");
-    }
+    refuseUnlessRegular(status);
     if ((status.st_mode & kAnyWriteBit) == 0) {
       failWith(HexStoreFailure::Kind::kReadOnly, "read-only");
     }
@@ -391,9 +400,7 @@ class PosixHexStore : public HexStore {
     if (::fstat(fd, &status) != 0) {
       failWithError(errno);
     }
-    if (!S_ISREG(status.st_mode)) {
-      failWith(HexStoreFailure::Kind::kNotRegularFile, "not a regular file");
-    }
+    refuseUnlessRegular(status);
     const auto size = static_cast<std::size_t>(status.st_size);
     try {
       content.reserve(size + kReadSlack);
@@ -435,8 +442,9 @@ class PosixHexStore : public HexStore {
         ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
       const int error = errno;
-      if (error != ENOENT) {
-        failWithError(error);
+      // No file yet, unless no folder either: that is said as it is.
+      if (error != ENOENT || systemError(ENOENT, target_).folderMissing) {
+        failWithError(error, target_);
       }
       existedAtRead_ = false;
     }
@@ -451,9 +459,7 @@ class PosixHexStore : public HexStore {
     if (::fstat(fd, &status) != 0) {
       failWithError(errno);
     }
-    if (!S_ISREG(status.st_mode)) {
-      failWith(HexStoreFailure::Kind::kNotRegularFile, "not a regular file");
-    }
+    refuseUnlessRegular(status);
     std::vector<char> buffer(kPieceSize);
     for (;;) {
       const ssize_t count = ::read(fd, buffer.data(), buffer.size());
@@ -513,7 +519,7 @@ class PosixHexStore : public HexStore {
       if (errno == EEXIST) {
         return false;
       }
-      failWithError(errno);
+      failWithError(errno, lockPath_);
     }
     // Anyone else holds a new lock file only for a moment: to look at it,
     // or, when it took it for one left behind, to remove it.

@@ -70,9 +70,9 @@ TEST_F(PosixHexStore, RefusesWhatASaveMustNotReplace) {
     const char* name;
     HexStoreFailure::Kind kind;
   } cases[] = {
-      {"folder.hex", HexStoreFailure::Kind::kNotRegularFile},
+      {"folder.hex", HexStoreFailure::Kind::kFolder},
       {"fifo.hex", HexStoreFailure::Kind::kNotRegularFile},
-      {"link.hex", HexStoreFailure::Kind::kNotRegularFile},
+      {"link.hex", HexStoreFailure::Kind::kFolder},
       // No write bit at all: refused even to root.
       {"readonly.hex", HexStoreFailure::Kind::kReadOnly},
   };
@@ -96,7 +96,17 @@ TEST_F(PosixHexStore, AMissingFolderIsFoundWhenTheLockIsMade) {
   } catch (const HexStoreFailure& failure) {
     EXPECT_EQ(failure.kind(), HexStoreFailure::Kind::kSystem);
     EXPECT_STREQ(failure.what(), std::strerror(ENOENT));
+    EXPECT_EQ(failure.systemError().code, static_cast<unsigned long>(ENOENT));
+    EXPECT_TRUE(failure.systemError().folderMissing);
   }
+  // Reading it finds the missing folder too: not a file yet to be made.
+  try {
+    store->read();
+    ADD_FAILURE() << "read as a file yet to be made";
+  } catch (const HexStoreFailure& failure) {
+    EXPECT_TRUE(failure.systemError().folderMissing);
+  }
+  EXPECT_FALSE(makeHexStore(at("display.hex"))->read());
 }
 
 TEST_F(PosixHexStore, ReadsTheWholeFileWithRoomForNewRecords) {

@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "console/handle_win32.h"
-#include "console/system_error_win32.h"
 #include "console/wide_text_win32.h"
 #include "hexfile/hex_store.h"
 
@@ -64,20 +63,12 @@ constexpr DWORD kKeptAttributes =
 
 using Kind = HexStoreFailure::Kind;
 
-// The system's own text for `error` in UTF-8, without the
-// line end and the full stop it ends with: the message around it has its
-// own.
-std::string errorText(DWORD error) {
-  const std::wstring text = systemErrorText(error);
-  return text.empty() ? std::to_string(error) : utf8FromWide(text);
-}
-
 [[noreturn]] void failWith(Kind kind, const char* what) {
   throw HexStoreFailure(kind, what);
 }
 
 [[noreturn]] void failWithError(DWORD error) {
-  throw HexStoreFailure(Kind::kSystem, errorText(error));
+  throw HexStoreFailure(systemError(error));
 }
 
 Handle openExisting(const std::wstring& path, DWORD access) {
@@ -243,7 +234,7 @@ class Win32HexStore : public HexStore {
       failWithError(GetLastError());
     }
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      failWith(Kind::kNotRegularFile, "a folder");
+      failWith(Kind::kFolder, "a folder");
     }
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
       failWith(Kind::kReadOnly, "read-only");
@@ -361,11 +352,18 @@ class Win32HexStore : public HexStore {
         CreateFileW(widePath_.c_str(), GENERIC_READ, kShareAll, nullptr,
                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-      if (GetLastError() != ERROR_FILE_NOT_FOUND) {
-        failWithError(GetLastError());
+      const DWORD error = GetLastError();
+      if (error == ERROR_FILE_NOT_FOUND) {
+        existedAtRead_ = false;
+        return file;
       }
-      existedAtRead_ = false;
-      return file;
+      // A folder does not open as a file: said as what it is.
+      const DWORD attributes = GetFileAttributesW(widePath_.c_str());
+      if (attributes != INVALID_FILE_ATTRIBUTES &&
+          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        failWith(Kind::kFolder, "a folder");
+      }
+      failWithError(error);
     }
     if (GetFileType(file) != FILE_TYPE_DISK) {
       CloseHandle(file);

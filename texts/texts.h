@@ -750,6 +750,135 @@ inline constexpr std::string_view kBdfNoCharacterSuffix =
 // 没有可写出的字符。
 inline constexpr std::string_view kBdfNothing =
     "\xC3\xBB\xD3\xD0\xBF\xC9\xD0\xB4\xB3\xF6\xB5\xC4\xD7\xD6\xB7\xFB\xA1\xA3";
+// One language (issue 35): the system's errors as Chinese reasons, fonts
+// that are damaged, and arguments that are not UTF-8.
+// Each reason of the system's error table (console/system_error_*.cpp)
+// follows a file's path; kNotFound and kNoMemory are among them.
+// 文件夹不存在。
+inline constexpr std::string_view kReasonFolderNotFound =
+    "\xCE\xC4\xBC\xFE\xBC\xD0\xB2\xBB\xB4\xE6\xD4\xDA\xA1\xA3";
+// 没有权限。
+inline constexpr std::string_view kReasonNoPermission =
+    "\xC3\xBB\xD3\xD0\xC8\xA8\xCF\xDE\xA1\xA3";
+// 是文件夹，不是文件。
+inline constexpr std::string_view kReasonIsFolder =
+    "\xCA\xC7\xCE\xC4\xBC\xFE\xBC\xD0\xA3\xAC\xB2\xBB\xCA\xC7\xCE\xC4\xBC\xFE"
+    "\xA1\xA3";
+// 路径中的某一级不是文件夹。
+inline constexpr std::string_view kReasonNotFolder =
+    "\xC2\xB7\xBE\xB6\xD6\xD0\xB5\xC4\xC4\xB3\xD2\xBB\xBC\xB6\xB2\xBB\xCA\xC7"
+    "\xCE\xC4\xBC\xFE\xBC\xD0\xA1\xA3";
+// 磁盘已满。
+inline constexpr std::string_view kReasonDiskFull =
+    "\xB4\xC5\xC5\xCC\xD2\xD1\xC2\xFA\xA1\xA3";
+// 磁盘配额已用完。
+inline constexpr std::string_view kReasonQuotaExceeded =
+    "\xB4\xC5\xC5\xCC\xC5\xE4\xB6\xEE\xD2\xD1\xD3\xC3\xCD\xEA\xA1\xA3";
+// 只读的文件系统。
+inline constexpr std::string_view kReasonReadOnlyFileSystem =
+    "\xD6\xBB\xB6\xC1\xB5\xC4\xCE\xC4\xBC\xFE\xCF\xB5\xCD\xB3\xA1\xA3";
+// 磁盘有写保护。
+inline constexpr std::string_view kReasonWriteProtected =
+    "\xB4\xC5\xC5\xCC\xD3\xD0\xD0\xB4\xB1\xA3\xBB\xA4\xA1\xA3";
+// 文件名太长。
+inline constexpr std::string_view kReasonNameTooLong =
+    "\xCE\xC4\xBC\xFE\xC3\xFB\xCC\xAB\xB3\xA4\xA1\xA3";
+// 文件名无效。
+inline constexpr std::string_view kReasonInvalidName =
+    "\xCE\xC4\xBC\xFE\xC3\xFB\xCE\xDE\xD0\xA7\xA1\xA3";
+// 符号链接太多。
+inline constexpr std::string_view kReasonTooManyLinks =
+    "\xB7\xFB\xBA\xC5\xC1\xB4\xBD\xD3\xCC\xAB\xB6\xE0\xA1\xA3";
+// 文件正被占用。
+inline constexpr std::string_view kReasonInUse =
+    "\xCE\xC4\xBC\xFE\xD5\xFD\xB1\xBB\xD5\xBC\xD3\xC3\xA1\xA3";
+// 文件正在被删除。
+inline constexpr std::string_view kReasonBeingDeleted =
+    "\xCE\xC4\xBC\xFE\xD5\xFD\xD4\xDA\xB1\xBB\xC9\xBE\xB3\xFD\xA1\xA3";
+// 读写设备出错。
+inline constexpr std::string_view kReasonIoError =
+    "\xB6\xC1\xD0\xB4\xC9\xE8\xB1\xB8\xB3\xF6\xB4\xED\xA1\xA3";
+// 打开的文件太多。
+inline constexpr std::string_view kReasonTooManyOpen =
+    "\xB4\xF2\xBF\xAA\xB5\xC4\xCE\xC4\xBC\xFE\xCC\xAB\xB6\xE0\xA1\xA3";
+// 文件太大。
+inline constexpr std::string_view kReasonFileTooLarge =
+    "\xCE\xC4\xBC\xFE\xCC\xAB\xB4\xF3\xA1\xA3";
+// 设备不存在或未就绪。
+inline constexpr std::string_view kReasonNoDevice =
+    "\xC9\xE8\xB1\xB8\xB2\xBB\xB4\xE6\xD4\xDA\xBB\xF2\xCE\xB4\xBE\xCD\xD0\xF7"
+    "\xA1\xA3";
+// 驱动器不存在。
+inline constexpr std::string_view kReasonNoDrive =
+    "\xC7\xFD\xB6\xAF\xC6\xF7\xB2\xBB\xB4\xE6\xD4\xDA\xA1\xA3";
+// 找不到网络路径。
+inline constexpr std::string_view kReasonNetworkPath =
+    "\xD5\xD2\xB2\xBB\xB5\xBD\xCD\xF8\xC2\xE7\xC2\xB7\xBE\xB6\xA1\xA3";
+// An error the table has no entry for: the prefix, the system's own text,
+// kSystemErrorNumberPrefix, its number, kSystemErrorNumberSuffix.
+// 系统错误：
+inline constexpr std::string_view kSystemErrorPrefix =
+    "\xCF\xB5\xCD\xB3\xB4\xED\xCE\xF3\xA3\xBA";
+// （错误号
+inline constexpr std::string_view kSystemErrorNumberPrefix =
+    "\xA3\xA8\xB4\xED\xCE\xF3\xBA\xC5 ";
+// ）。
+inline constexpr std::string_view kSystemErrorNumberSuffix = "\xA3\xA9\xA1\xA3";
+// A font file cut short or corrupt: kFontDamaged, then what is wrong.
+// 字体文件已损坏或不完整：
+inline constexpr std::string_view kFontDamaged =
+    "\xD7\xD6\xCC\xE5\xCE\xC4\xBC\xFE\xD2\xD1\xCB\xF0\xBB\xB5\xBB\xF2\xB2\xBB"
+    "\xCD\xEA\xD5\xFB\xA3\xBA";
+// Data that runs past the file's end: what (kFontGlyphData,
+// kFontTableDirectory, or kFontTablePrefix, the table's tag,
+// kFontTableSuffix),
+// kFontEndsAtPrefix, where it ends, kFontEndsAtMiddle, the file's size,
+// kFontEndsAtSuffix.
+// 字形数据
+inline constexpr std::string_view kFontGlyphData =
+    "\xD7\xD6\xD0\xCE\xCA\xFD\xBE\xDD";
+// 表目录
+inline constexpr std::string_view kFontTableDirectory =
+    "\xB1\xED\xC4\xBF\xC2\xBC";
+// '
+inline constexpr std::string_view kFontTablePrefix = "'";
+// ' 表
+inline constexpr std::string_view kFontTableSuffix = "' \xB1\xED";
+// 应到第
+inline constexpr std::string_view kFontEndsAtPrefix =
+    "\xD3\xA6\xB5\xBD\xB5\xDA ";
+//  个字节，文件只有
+inline constexpr std::string_view kFontEndsAtMiddle =
+    " \xB8\xF6\xD7\xD6\xBD\xDA\xA3\xAC\xCE\xC4\xBC\xFE\xD6\xBB\xD3\xD0 ";
+//  个字节。
+inline constexpr std::string_view kFontEndsAtSuffix =
+    " \xB8\xF6\xD7\xD6\xBD\xDA\xA1\xA3";
+// 字符对照表没有结束。
+inline constexpr std::string_view kFontMappingUnended =
+    "\xD7\xD6\xB7\xFB\xB6\xD4\xD5\xD5\xB1\xED\xC3\xBB\xD3\xD0\xBD\xE1\xCA\xF8"
+    "\xA1\xA3";
+// A BDF that ends inside a glyph: the prefix, the last line's number,
+// the suffix.
+// 文件在第
+inline constexpr std::string_view kFontBdfEndsPrefix =
+    "\xCE\xC4\xBC\xFE\xD4\xDA\xB5\xDA ";
+//  行就结束了，字形没有写完。
+inline constexpr std::string_view kFontBdfEndsSuffix =
+    " \xD0\xD0\xBE\xCD\xBD\xE1\xCA\xF8\xC1\xCB\xA3\xAC\xD7\xD6\xD0\xCE\xC3\xBB"
+    "\xD3\xD0\xD0\xB4\xCD\xEA\xA1\xA3";
+// FreeType's error for a broken table: the prefix, its number (FreeType's
+// own), the suffix.
+// 其中的数据无法读取（错误号
+inline constexpr std::string_view kFontFreeTypeErrorPrefix =
+    "\xC6\xE4\xD6\xD0\xB5\xC4\xCA\xFD\xBE\xDD\xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1"
+    "\xA3\xA8\xB4\xED\xCE\xF3\xBA\xC5 ";
+// ）。
+inline constexpr std::string_view kFontFreeTypeErrorSuffix = "\xA3\xA9\xA1\xA3";
+// An argument that is not UTF-8 at a UTF-8 locale: the option (or TEXT),
+// " '", its bytes (those outside printable ASCII as \xHH), the suffix.
+// ' 不是 UTF-8 文本。
+inline constexpr std::string_view kNotUtf8ArgumentSuffix =
+    "' \xB2\xBB\xCA\xC7 UTF-8 \xCE\xC4\xB1\xBE\xA1\xA3";
 
 }  // namespace quorvane::texts
 

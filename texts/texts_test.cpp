@@ -271,6 +271,55 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
   }
 }
 
+// The system's errors, damaged fonts and arguments that are not UTF-8.
+TEST(Texts, OneLanguageTextsAreTheGbkOfTheirChinese) {
+  const TextCase cases[] = {
+      {"kReasonFolderNotFound", kReasonFolderNotFound, u8"文件夹不存在。"},
+      {"kReasonNoPermission", kReasonNoPermission, u8"没有权限。"},
+      {"kReasonIsFolder", kReasonIsFolder, u8"是文件夹，不是文件。"},
+      {"kReasonNotFolder", kReasonNotFolder, u8"路径中的某一级不是文件夹。"},
+      {"kReasonDiskFull", kReasonDiskFull, u8"磁盘已满。"},
+      {"kReasonQuotaExceeded", kReasonQuotaExceeded, u8"磁盘配额已用完。"},
+      {"kReasonReadOnlyFileSystem", kReasonReadOnlyFileSystem,
+       u8"只读的文件系统。"},
+      {"kReasonWriteProtected", kReasonWriteProtected, u8"磁盘有写保护。"},
+      {"kReasonNameTooLong", kReasonNameTooLong, u8"文件名太长。"},
+      {"kReasonInvalidName", kReasonInvalidName, u8"文件名无效。"},
+      {"kReasonTooManyLinks", kReasonTooManyLinks, u8"符号链接太多。"},
+      {"kReasonInUse", kReasonInUse, u8"文件正被占用。"},
+      {"kReasonBeingDeleted", kReasonBeingDeleted, u8"文件正在被删除。"},
+      {"kReasonIoError", kReasonIoError, u8"读写设备出错。"},
+      {"kReasonTooManyOpen", kReasonTooManyOpen, u8"打开的文件太多。"},
+      {"kReasonFileTooLarge", kReasonFileTooLarge, u8"文件太大。"},
+      {"kReasonNoDevice", kReasonNoDevice, u8"设备不存在或未就绪。"},
+      {"kReasonNoDrive", kReasonNoDrive, u8"驱动器不存在。"},
+      {"kReasonNetworkPath", kReasonNetworkPath, u8"找不到网络路径。"},
+      {"kSystemErrorPrefix", kSystemErrorPrefix, u8"系统错误："},
+      {"kSystemErrorNumberPrefix", kSystemErrorNumberPrefix, u8"（错误号 "},
+      {"kSystemErrorNumberSuffix", kSystemErrorNumberSuffix, u8"）。"},
+      {"kFontDamaged", kFontDamaged, u8"字体文件已损坏或不完整："},
+      {"kFontGlyphData", kFontGlyphData, u8"字形数据"},
+      {"kFontTableDirectory", kFontTableDirectory, u8"表目录"},
+      {"kFontTablePrefix", kFontTablePrefix, u8"'"},
+      {"kFontTableSuffix", kFontTableSuffix, u8"' 表"},
+      {"kFontEndsAtPrefix", kFontEndsAtPrefix, u8"应到第 "},
+      {"kFontEndsAtMiddle", kFontEndsAtMiddle, u8" 个字节，文件只有 "},
+      {"kFontEndsAtSuffix", kFontEndsAtSuffix, u8" 个字节。"},
+      {"kFontMappingUnended", kFontMappingUnended, u8"字符对照表没有结束。"},
+      {"kFontBdfEndsPrefix", kFontBdfEndsPrefix, u8"文件在第 "},
+      {"kFontBdfEndsSuffix", kFontBdfEndsSuffix,
+       u8" 行就结束了，字形没有写完。"},
+      {"kFontFreeTypeErrorPrefix", kFontFreeTypeErrorPrefix,
+       u8"其中的数据无法读取（错误号 "},
+      {"kFontFreeTypeErrorSuffix", kFontFreeTypeErrorSuffix, u8"）。"},
+      {"kNotUtf8ArgumentSuffix", kNotUtf8ArgumentSuffix,
+       u8"' 不是 UTF-8 文本。"},
+  };
+  for (const TextCase& text : cases) {
+    EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;
+  }
+}
+
 // GBK has no upper half block; the console that shows these converts
 // from GB18030, which holds all three.
 TEST(Texts, BlockCharactersAreTheirGb18030Encoding) {

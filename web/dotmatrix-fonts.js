@@ -28,6 +28,11 @@
   const GZIP_MAGIC = [0x1f, 0x8b];
 
   const NOT_A_FONT = '这不是可用的点阵字体文件（PSF 或 BDF），字库和点阵都没有改动。';
+  // A font cut short: said as the command says it.
+  const DAMAGED = '字体文件已损坏或不完整：';
+  const glyphsCut = (end, size) =>
+    new FontError(`${DAMAGED}字形数据应到第 ${end} 个字节，文件只有 ${size} 个字节。`);
+  const mappingCut = () => new FontError(`${DAMAGED}字符对照表没有结束。`);
   // A font whose glyphs stand for no character: as the tool says it.
   const NO_UNICODE = '字体没有 Unicode 编码，无法按字符找到字形，字库和点阵都没有改动。';
 
@@ -99,7 +104,8 @@
     const height = bytes[3];
     const count = mode & PSF1_MODE_512 ? 512 : 256;
     const tableStart = 4 + count * height;
-    if (height === 0 || bytes.length < tableStart) throw new FontError(NOT_A_FONT);
+    if (height === 0) throw new FontError(NOT_A_FONT);
+    if (bytes.length < tableStart) throw glyphsCut(tableStart, bytes.length);
     checkSize(8, height);
     const hasTable = (mode & (PSF1_MODE_HAS_TABLE | PSF1_MODE_HAS_SEQUENCES)) !== 0;
     const mapping = hasTable ? readPsf1Table(bytes, tableStart, count) : identityMapping(count);
@@ -114,7 +120,7 @@
     for (let index = 0; index < count; index++) {
       let inSequence = false;
       for (;;) {
-        if (offset + 2 > bytes.length) throw new FontError(NOT_A_FONT);
+        if (offset + 2 > bytes.length) throw mappingCut();
         const value = bytes[offset] | (bytes[offset + 1] << 8);
         offset += 2;
         if (value === PSF1_SEPARATOR) break;
@@ -136,9 +142,9 @@
       count > 0 &&
       width > 0 &&
       height > 0 &&
-      charSize === height * Math.ceil(width / 8) &&
-      tableStart <= bytes.length;
+      charSize === height * Math.ceil(width / 8);
     if (!valid) throw new FontError(NOT_A_FONT);
+    if (tableStart > bytes.length) throw glyphsCut(tableStart, bytes.length);
     checkSize(width, height);
     const mapping = flags & PSF2_HAS_TABLE ? readPsf2Table(bytes, tableStart, count) : identityMapping(count);
     return psfFont('PSF2', bytes, headerSize, count, width, height, charSize, mapping);
@@ -150,7 +156,7 @@
     const decoder = new TextDecoder('utf-8', { fatal: true });
     for (let index = 0; index < count; index++) {
       const end = bytes.indexOf(PSF2_SEPARATOR, offset);
-      if (end < 0) throw new FontError(NOT_A_FONT);
+      if (end < 0) throw mappingCut();
       let single = bytes.subarray(offset, end);
       const sequences = single.indexOf(PSF2_SEQUENCE_START);
       if (sequences >= 0) single = single.subarray(0, sequences);
@@ -296,5 +302,5 @@
 
   const tooLargeText = ({ width, height }) => tooLarge(width, height).message;
 
-  return { readFont, isGzip, tooLargeText, NOT_A_FONT };
+  return { readFont, isGzip, tooLargeText, NOT_A_FONT, DAMAGED };
 });

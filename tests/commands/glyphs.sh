@@ -108,22 +108,29 @@ refusal "a part that does not parse" "无法解析字符集中的 'U+zz'。" \
   "$font" --chars U+4E00,U+zz --map map.tsv --hex display.hex
 refusal "no --chars-from file" "无法读取文件 'none.txt'：文件不存在。" \
   "$font" --chars-from none.txt --map map.tsv --hex display.hex
-refusal "a folder as --chars-from" "无法读取文件 'folder'：不是普通文件。" \
+refusal "a folder as --chars-from" "无法读取文件 'folder'：是文件夹，不是文件。" \
   "$font" --chars-from folder --map map.tsv --hex display.hex
 refusal "--chars-from not in UTF-8" "无法读取文件 'latin1.txt'：不是 UTF-8 文本。" \
   "$font" --chars-from latin1.txt --map map.tsv --hex display.hex
 refusal "a map in a folder that is not there" \
-  "无法写入对照表文件 'no/map.tsv'：No such file or directory。" \
+  "无法写入对照表文件 'no/map.tsv'：文件夹不存在。" \
   "$font" --chars U+4E00 --map no/map.tsv --hex display.hex
-refusal "a folder as the map" "无法写入对照表文件 'folder'：不是普通文件。" \
+refusal "a folder as the map" "无法写入对照表文件 'folder'：是文件夹，不是文件。" \
   "$font" --chars U+4E00 --map folder --hex display.hex
-refusal "no font" "无法使用字体文件 'none.ttf'：No such file or directory。" \
+refusal "no font" "无法使用字体文件 'none.ttf'：文件不存在。" \
   none.ttf --chars U+4E00 --map map.tsv --hex display.hex
 refusal "not a font" \
   "无法使用字体文件 'not-a-font.ttf'：这不是可用的点阵字体文件（PSF、BDF、PCF、TrueType 或 OpenType）。" \
   not-a-font.ttf --chars U+4E00 --map map.tsv --hex display.hex
-refusal "a folder as the hex file" "无法使用 hex 文件 'folder'：不是普通文件。" \
+refusal "a folder as the hex file" "无法使用 hex 文件 'folder'：是文件夹，不是文件。" \
   "$font" --chars U+4E00 --map map.tsv --hex folder
+# A download broken off: the font's tables run past its end, the last of
+# them (FFTM) to the whole font's 1171204 bytes. Not "outline only".
+head -c 600000 "$font" >cut.ttf
+refusal "a font cut short" \
+  "无法使用字体文件 'cut.ttf'：字体文件已损坏或不完整：'FFTM' 表应到第 1171204 个字节，文件只有 600000 个字节。" \
+  cut.ttf --chars U+4E00 --map map.tsv --hex display.hex
+rm -f cut.ttf
 cp bad.hex original.hex
 refusal "an invalid hex file" "hex 文件 'display.hex' 第 1 行：校验和错误。" \
   "$font" --chars U+4E00 --map map.tsv --hex display.hex

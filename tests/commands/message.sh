@@ -143,10 +143,10 @@ mkfifo fifo
 printf 'number\tcharacter\n1\tA\n1\tB\n' | iconv -f UTF-8 -t UTF-8 >twice.tsv
 printf 'number\tcharacter\n1\t\xe9\n' >latin1.tsv
 refusal "no map" "无法读取文件 'none.tsv'：文件不存在。" --map none.tsv A
-refusal "a folder" "无法读取文件 'folder'：不是普通文件。" --map folder A
+refusal "a folder" "无法读取文件 'folder'：是文件夹，不是文件。" --map folder A
 refusal "a FIFO" "无法读取文件 'fifo'：不是普通文件。" --map fifo A
 refusal "not UTF-8" "无法读取文件 'latin1.tsv'：不是 UTF-8 文本。" --map latin1.tsv A
 refusal "two characters at one number" "对照表文件 'twice.tsv' 第 3 行：字序号 1 已是第 2 行的字符。" --map twice.tsv A
-refusal "a message file that is a folder" "无法读取文件 'folder'：不是普通文件。" --map map.tsv --from folder
+refusal "a message file that is a folder" "无法读取文件 'folder'：是文件夹，不是文件。" --map map.tsv --from folder
 
 exit "$failed"

@@ -143,7 +143,7 @@ mkdir folder
 mkfifo fifo
 printf ':00000001FF\n:0100000011EE\n' >after-end.hex
 refusal "no file" "无法读取文件 'none.hex'：文件不存在。" none.hex
-refusal "a folder" "无法读取文件 'folder'：不是普通文件。" folder
+refusal "a folder" "无法读取文件 'folder'：是文件夹，不是文件。" folder
 refusal "a FIFO" "无法读取文件 'fifo'：不是普通文件。" fifo
 refusal "a record after the end" "hex 文件 'after-end.hex' 第 2 行：位于文件结束记录之后。" after-end.hex
 # What is no display at all, rather than an empty one.

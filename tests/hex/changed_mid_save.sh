@@ -92,7 +92,7 @@ if [ -z "$when" ]; then
 else
   stopped_after close "$when" "rm $file"
   [ "$status" = 1 ] || fail "status $status, not 1"
-  said stderr "写入 hex 文件 '$file' 失败：No such file or directory。"
+  said stderr "写入 hex 文件 '$file' 失败：文件不存在。"
   ! grep -q "$saved_line" stdout || fail "a save was reported"
   [ -z "$(ls -A scratch)" ] || fail "scratch holds: $(ls -A scratch | tr '\n' ' ')"
 fi

@@ -107,13 +107,13 @@ save_call() {
     index($0, call) { n++; if (save && $0 ~ pattern) { print n; exit } }' calls
 }
 cases=(
-  "the stat that reads the mode|newfstatat|\"scratch/display.hex\", .*, 0\\)|EIO|Input/output error|old"
-  "the mode|fchmod|.|EIO|Input/output error|old"
-  "the content|write|display.hex.lock|ENOSPC|No space left on device|old"
-  "the lock file's flush|fsync|display.hex.lock|EIO|Input/output error|old"
-  "the rename|rename|.|EACCES|Permission denied|old"
-  "the folder's flush|fsync|/scratch>|EIO|Input/output error|new"
-  "the folder's open for its flush|openat|\"scratch/\", .*O_DIRECTORY|EIO|Input/output error|new"
+  "the stat that reads the mode|newfstatat|\"scratch/display.hex\", .*, 0\\)|EIO|读写设备出错|old"
+  "the mode|fchmod|.|EIO|读写设备出错|old"
+  "the content|write|display.hex.lock|ENOSPC|磁盘已满|old"
+  "the lock file's flush|fsync|display.hex.lock|EIO|读写设备出错|old"
+  "the rename|rename|.|EACCES|没有权限|old"
+  "the folder's flush|fsync|/scratch>|EIO|读写设备出错|new"
+  "the folder's open for its flush|openat|\"scratch/\", .*O_DIRECTORY|EIO|读写设备出错|new"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name call pattern error reason after <<<"$entry"

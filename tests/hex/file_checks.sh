@@ -66,7 +66,7 @@ mkdir folder.hex
 run --hex folder.hex
 status=$?
 [ "$status" = 2 ] || fail "status $status, not 2"
-{ gbk "无法使用 hex 文件 'folder.hex'：不是普通文件。" && printf "$line_end"; } >expected
+{ gbk "无法使用 hex 文件 'folder.hex'：是文件夹，不是文件。" && printf "$line_end"; } >expected
 cmp -s expected stderr || fail "standard error: $(od -An -c stderr | head -3)"
 [ ! -s stdout ] || fail "the dialogue started"
 

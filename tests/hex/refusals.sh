@@ -60,11 +60,11 @@ fi
 
 name="directory"
 mkdir folder.hex
-refused "不是普通文件。" folder.hex
+refused "是文件夹，不是文件。" folder.hex
 
 name="link to a directory"
 ln -s folder.hex link-to-folder.hex
-refused "不是普通文件。" link-to-folder.hex
+refused "是文件夹，不是文件。" link-to-folder.hex
 
 name="socket"
 if command -v python3 >/dev/null; then
@@ -96,29 +96,29 @@ mkdir own
 cp valid own/writeonly.hex
 chown nobody:nogroup own own/writeonly.hex
 chmod 0200 own/writeonly.hex
-refused "Permission denied。" own/writeonly.hex "${as_user[@]}"
+refused "没有权限。" own/writeonly.hex "${as_user[@]}"
 printf '1\n0x01,0x02\n' | timeout 20 "${as_user[@]}" "$tool" --hex own/writeonly.hex >out/stdout 2>out/stderr
 [ "$?" = 2 ] && cmp -s valid own/writeonly.hex || fail "the file was overwritten"
 
 name="no such folder"
-refused "No such file or directory。" missing/display.hex
+refused "文件夹不存在。" missing/display.hex
 
 name="a file for a folder"
-refused "Not a directory。" valid/display.hex
+refused "路径中的某一级不是文件夹。" valid/display.hex
 
 name="read-only folder"
 mkdir shut
 cp valid shut/display.hex
 chmod 0666 shut/display.hex
-refused "Permission denied。" shut/display.hex "${as_user[@]}"
-refused "Permission denied。" shut/new.hex "${as_user[@]}"
+refused "没有权限。" shut/display.hex "${as_user[@]}"
+refused "没有权限。" shut/new.hex "${as_user[@]}"
 
 name="an unreadable lock in a read-only folder"
 # Another user's lock that this user may not even open: no writer that
 # runs can be told from it, and no lock of this user's could be made.
 : >shut/display.hex.lock
 chmod 0600 shut/display.hex.lock
-refused "Permission denied。" shut/display.hex "${as_user[@]}"
+refused "没有权限。" shut/display.hex "${as_user[@]}"
 rm shut/display.hex.lock
 
 name="folder without search permission"
@@ -126,7 +126,7 @@ mkdir closed
 cp valid closed/display.hex
 chmod 0666 closed/display.hex
 chmod 0700 closed
-refused "Permission denied。" closed/display.hex "${as_user[@]}"
+refused "没有权限。" closed/display.hex "${as_user[@]}"
 
 name="read-only file system"
 # A file system of its own, in a mount namespace of its own, read-only.
@@ -141,7 +141,7 @@ if unshare -m true 2>/dev/null; then
     done' bash "$tool" || fail "no read-only file system could be made"
   for file in display.hex new.hex; do
     [ "$(cat out/$file.status)" = 2 ] || fail "$file: status $(cat out/$file.status)"
-    said out/$file.stderr "无法使用 hex 文件 'rofs/$file'：Read-only file system。"
+    said out/$file.stderr "无法使用 hex 文件 'rofs/$file'：只读的文件系统。"
     [ ! -s out/$file.stdout ] || fail "$file: the dialogue started"
   done
 else
@@ -151,7 +151,7 @@ fi
 name="a link loop"
 ln -s loop-b.hex loop-a.hex
 ln -s loop-a.hex loop-b.hex
-refused "Too many levels of symbolic links。" loop-a.hex
+refused "符号链接太多。" loop-a.hex
 
 name="live lock"
 cp valid locked.hex
@@ -166,14 +166,14 @@ mkdir 显示屏.hex
 LC_ALL=C.UTF-8 timeout 20 "$tool" --hex 显示屏.hex <input >out/stdout 2>out/stderr
 status=$?
 [ "$status" = 2 ] || fail "status $status, not 2"
-printf '%s\n' "无法使用 hex 文件 '显示屏.hex'：不是普通文件。" >out/expected
+printf '%s\n' "无法使用 hex 文件 '显示屏.hex'：是文件夹，不是文件。" >out/expected
 cmp -s out/expected out/stderr || fail "said: $(head -c 200 out/stderr)"
 
 name="Chinese name in the C locale"
 timeout 20 "$tool" --hex 显示屏.hex <input >out/stdout 2>out/stderr
 status=$?
 [ "$status" = 2 ] || fail "status $status, not 2"
-{ gbk "无法使用 hex 文件 '" && printf '%s' 显示屏.hex && gbk "'：不是普通文件。" && echo; } >out/expected
+{ gbk "无法使用 hex 文件 '" && printf '%s' 显示屏.hex && gbk "'：是文件夹，不是文件。" && echo; } >out/expected
 cmp -s out/expected out/stderr || fail "said: $(od -An -tx1 out/stderr | head -3)"
 
 # A run that saves nothing leaves no lock behind it, whatever ended it.

@@ -71,7 +71,7 @@ chown nobody shut
 start_run shut/display.hex "${as_user[@]}"
 chmod 0555 shut
 finish_run
-save_failed shut/display.hex "Permission denied。"
+save_failed shut/display.hex "没有权限。"
 [ "$(cat shut/display.hex)" = "$(printf "$original")" ] || fail "the file changed"
 only_files shut display.hex
 chmod 0755 shut
@@ -91,7 +91,7 @@ start_run turned.hex
 rm turned.hex
 mkdir turned.hex
 finish_run
-save_failed turned.hex "不是普通文件。"
+save_failed turned.hex "是文件夹，不是文件。"
 [ -d turned.hex ] && [ ! -e turned.hex.lock ] || fail "the folder was touched"
 
 # No room for the new content: a file size limit makes the write fail as
@@ -111,7 +111,7 @@ cp -p full/display.hex full.original
   exec timeout 60 "$tool" --hex full/display.hex <input >stdout 2>stderr
 )
 status=$?
-save_failed full/display.hex "File too large。"
+save_failed full/display.hex "文件太大。"
 cmp -s full.original full/display.hex || fail "the file changed"
 [ "$(stat -c %a full/display.hex)" = 640 ] || fail "mode $(stat -c %a full/display.hex)"
 only_files full display.hex

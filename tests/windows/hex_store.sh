@@ -85,7 +85,7 @@ cases=(
   "NUL|NUL||不是普通文件。"
   "CON|CON||不是普通文件。"
   "a device by its full name|\\\\.\\NUL||不是普通文件。"
-  "a folder|folder.hex|mkdir folder.hex|不是普通文件。"
+  "a folder|folder.hex|mkdir folder.hex|是文件夹，不是文件。"
   "a file with no write bit|display.hex|make_file && chmod 444 display.hex|文件是只读的。"
   "attrib +r|display.hex|make_file && \"\${launcher[@]}\" attrib +r display.hex|文件是只读的。"
 )

@@ -24,6 +24,13 @@ add_executable(quorvane_win32_unit_tests ../console/wide_text_win32_test.cpp)
 target_link_libraries(quorvane_win32_unit_tests PRIVATE quorvane_console)
 add_test(NAME windows.console_conversions COMMAND quorvane_win32_unit_tests)
 
+# GetLastError's table through the fake platform: every code as the
+# commands say it, in Chinese.
+add_executable(quorvane_system_error_win32_tests ../console/system_error_win32_test.cpp)
+target_link_libraries(quorvane_system_error_win32_tests PRIVATE quorvane_commands quorvane_console)
+add_test(NAME windows.system_errors_in_chinese
+         COMMAND quorvane_system_error_win32_tests)
+
 # The hex file's store on its own: locks of live and of vanished writers,
 # two writers at once, saves whose rename fails.
 add_executable(quorvane_hex_store_win32_tests ../hexfile/hex_store_win32_test.cpp)

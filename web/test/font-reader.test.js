@@ -7,6 +7,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const fonts = require('../dotmatrix-fonts.js');
+const { DAMAGED } = fonts;
+const NOT_A_FONT_START = '这不是可用的点阵字体文件';
 const pack = require('../dotmatrix-pack.js');
 const { picture, ROW_MSB } = require('./glyphs.js');
 const {
@@ -114,10 +116,11 @@ test('a PSF 2 whose header is longer than 32 bytes has its glyphs where the head
     assert.deepEqual(rowBytes(font, 'I'), bar, `header of ${headerSize}`);
     assert.deepEqual(rowBytes(font, '·'), dot, `header of ${headerSize}`);
   }
-  // A header size that leaves no room for the glyphs is no font.
+  // A header size that leaves no room for the glyphs: the file is cut
+  // short of them, as the command says.
   const cut = psf2File({ width: 8, height: 8, glyphs: [bar, dot], table: null, headerSize: 40 });
   cut.writeUInt32LE(60, 8);
-  assert.match(readFont(cut).error, /不是可用的点阵字体文件/);
+  assert.equal(readFont(cut).error, `${DAMAGED}字形数据应到第 76 个字节，文件只有 56 个字节。`);
 });
 
 test('a BDF font puts each glyph on its own box and the font baseline', () => {
@@ -139,6 +142,8 @@ const REFUSALS = {
   notAFont: () => fonts.NOT_A_FONT,
   noUnicode: () => /Unicode/,
   line: (line) => new RegExp(`（第 ${line} 行）$`),
+  glyphsCut: (end, size) => `${fonts.DAMAGED}字形数据应到第 ${end} 个字节，文件只有 ${size} 个字节。`,
+  mappingCut: () => `${fonts.DAMAGED}字符对照表没有结束。`,
   tooLarge: (width, height) => new RegExp(`字形为 ${width} × ${height} 点`),
 };
 
@@ -252,6 +257,8 @@ test('files that are not a valid font of these kinds are refused', () => {
     const result = readFont(bytes);
     assert.equal(result.font, undefined, name);
     assert.equal(typeof result.error, 'string', name);
-    assert.match(result.error, /不是可用的点阵字体文件/, name);
+    // A PSF cut short is damaged, as the command says; the rest no font.
+    const said = /^PSF .*(cut short|without its end)/.test(name) ? DAMAGED : NOT_A_FONT_START;
+    assert.ok(result.error.startsWith(said), `${name}: ${result.error}`);
   }
 });
