@@ -82,20 +82,25 @@
 
   // Decodes the record in line[start, end) into `bytes`; returns the name of
   // what is wrong with it, checked in the order the tool checks, or null.
+  // One pass over the digits: a bad digit anywhere wins over their count.
   function decodeRecord(line, start, end, bytes) {
     if (line[start] !== COLON) return 'noColon';
-    for (let i = start + 1; i < end; i++) if (DIGIT[line[i]] < 0) return 'notHexDigit';
     const digits = end - start - 1;
-    if (digits % 2 !== 0) return 'oddDigitCount';
-    const count = digits / 2;
-    if (count < FRAME_BYTES || count > LONGEST_RECORD) return 'lengthMismatch';
+    const count = digits >> 1;
+    let bad = 0; // negative once a byte is no digit
     let sum = 0;
     for (let k = 0, i = start + 1; k < count; k++, i += 2) {
-      const b = (DIGIT[line[i]] << 4) | DIGIT[line[i + 1]];
-      bytes[k] = b;
+      const high = DIGIT[line[i]];
+      const low = DIGIT[line[i + 1]];
+      bad |= high | low;
+      const b = (high << 4) | low;
+      if (k < LONGEST_RECORD) bytes[k] = b;
       sum += b;
     }
-    if (bytes[0] + FRAME_BYTES !== count) return 'lengthMismatch';
+    if (digits % 2 !== 0) bad |= DIGIT[line[end - 1]];
+    if (bad < 0) return 'notHexDigit';
+    if (digits % 2 !== 0) return 'oddDigitCount';
+    if (count < FRAME_BYTES || bytes[0] + FRAME_BYTES !== count) return 'lengthMismatch';
     if (sum & 0xff) return 'badChecksum';
     const type = bytes[3];
     if (type > LAST_TYPE) return 'unknownType';
@@ -111,6 +116,10 @@
     const last = runs.length - 1;
     if (last < 0 || start > runs[last][1]) {
       runs.push([start, end]);
+      return;
+    }
+    if (start >= runs[last][0]) {
+      runs[last][1] = Math.max(end, runs[last][1]);
       return;
     }
     let low = 0;
@@ -153,6 +162,10 @@
     let ended = false;
     let lineNumber = 0;
     let error = null; // the first bad line's
+    // What show looks at before the lines: a byte no text has anywhere, or
+    // nothing but blanks. Up to a bad line, every line was a record or
+    // empty, neither binary nor blank: only from the bad line on is each
+    // byte looked at.
     let binary = false;
     let blank = true;
     const pending = pendingLine(); // a line the end of a piece cut
@@ -176,6 +189,7 @@
         error = lineError(lineNumber, problem, name);
         return;
       }
+      blank = false;
       if (ended) {
         error = lineError(lineNumber, 'afterEndOfFile', name);
         return;
@@ -188,10 +202,8 @@
       else if (type === DATA) takeData();
     }
 
-    // The whole file is looked at for what makes it binary or leaves it
-    // blank, as `show` looks at it before its lines, even after a bad line.
-    function look(piece) {
-      for (let i = 0; i < piece.length && !binary; i++) {
+    function look(piece, from) {
+      for (let i = from; i < piece.length && !binary; i++) {
         const b = piece[i];
         if (BINARY[b]) binary = true;
         else if (blank && !BLANK[b]) blank = false;
@@ -211,12 +223,18 @@
         const end = lineEnded ? lineEnd(pending.bytes, 0, pending.length) : pending.length;
         takeLine(pending.bytes, 0, end);
       }
+      if (error) {
+        binary = binary || pending.binary;
+        blank = blank && pending.blank;
+      }
       pending.clear();
     }
 
     function feed(piece) {
-      if (!binary) look(piece);
-      if (error || binary) return;
+      if (error) {
+        look(piece, 0);
+        return;
+      }
       let start = 0;
       let newline = piece.indexOf(LF);
       if (pending.length > 0) {
@@ -224,23 +242,31 @@
         if (newline < 0) return;
         takePending(true);
         start = newline + 1;
+        if (error) {
+          look(piece, start);
+          return;
+        }
         newline = piece.indexOf(LF, start);
       }
-      while (newline >= 0 && !error) {
+      while (newline >= 0) {
         takeLine(piece, start, lineEnd(piece, start, newline));
+        if (error) {
+          look(piece, start);
+          return;
+        }
         start = newline + 1;
         newline = piece.indexOf(LF, start);
       }
-      if (!error) pending.append(piece, start, piece.length);
+      pending.append(piece, start, piece.length);
     }
 
     // {memory}, or {error: {line, problem, message}}: a binary or blank
     // file named as such (line null), or the first bad line with its number.
     function finish() {
-      if (binary) return { error: fileError('binaryFile', name) };
-      if (blank) return { error: fileError('emptyFile', name) };
       // The last line, without a line end: a CR there is no line end.
       if (!error && pending.length > 0) takePending(false);
+      if (binary) return { error: fileError('binaryFile', name) };
+      if (blank) return { error: fileError('emptyFile', name) };
       return error ? { error } : { memory };
     }
 
@@ -258,10 +284,14 @@
     let first = 0;
     let last = 0;
     let notDigit = false; // a byte after the first and before the last
+    let binary = false;
+    let blank = true;
 
     function append(piece, from, to) {
       for (let i = from; i < to; i++) {
         const b = piece[i];
+        if (BINARY[b]) binary = true;
+        else if (!BLANK[b]) blank = false;
         if (length < LONGEST_LINE) bytes[length] = b;
         if (length === 0) first = b;
         else if (length >= 2 && DIGIT[last] < 0) notDigit = true;
@@ -286,11 +316,19 @@
       get length() {
         return length;
       },
+      get binary() {
+        return binary;
+      },
+      get blank() {
+        return blank;
+      },
       append,
       problem,
       clear() {
         length = 0;
         notDigit = false;
+        binary = false;
+        blank = true;
       },
     };
   }

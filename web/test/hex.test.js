@@ -238,6 +238,37 @@ test('the sheet holds each character with data, and counts what lies outside the
   });
 });
 
+test('records around 64 KiB, overlapping in any order, give each address once: below it kept, above it counted', () => {
+  // Records of 1 to 24 bytes at random around 0xFFFF/0x10000, many over
+  // each other, against each address worked out here one by one.
+  let seed = 7;
+  const random = (n) => ((seed = (seed * 1103515245 + 12345) & 0x7fffffff) % n);
+  for (let round = 0; round < 200; round++) {
+    const records = [];
+    const low = new Map();
+    const high = new Set();
+    for (let i = 0; i < 12; i++) {
+      const start = 0xffd0 + random(0x100);
+      const data = Array.from({ length: 1 + random(24) }, () => random(256));
+      records.push(record(4, 0, [0, start >> 16]), record(0, start & 0xffff, data));
+      data.forEach((value, k) => (start + k < 0x10000 ? low.set(start + k, value) : high.add(start + k)));
+    }
+    const text = [...records, EOF].join('\n');
+    const { memory } = hex.readHexFile(text);
+    const written = [...memory.written.keys()].filter((a) => memory.written[a]);
+    assert.deepEqual(written.map((a) => [a, memory.low[a]]), [...low].sort(([a], [b]) => a - b), `round ${round}`);
+    assert.deepEqual(highAddresses(memory), [...high].sort((a, b) => a - b), `round ${round}`);
+    // Runs that touch are one run: memory stays that of the runs there are.
+    memory.high.slice(1).forEach(([start], i) => assert.ok(memory.high[i][1] < start, `round ${round}`));
+  }
+  // A record that starts where an earlier run ends, a later run beyond it.
+  const joined = [record(4, 0, [0, 1]), record(0, 0x10, Array(16).fill(1)), record(0, 0x40, [2]), record(0, 0x20, [3])];
+  assert.deepEqual(hex.readHexFile(joined.join('\n')).memory.high, [
+    [0x10010, 0x10021],
+    [0x10040, 0x10041],
+  ]);
+});
+
 // The file fed to a reader in pieces of `size` bytes.
 function readInPieces(text, size, name) {
   const reader = hex.hexReader(name);
@@ -317,11 +348,15 @@ test('an empty, blank or binary file is refused with the reason `show` gives, wh
     ['a control byte in a record', `${GOOD.slice(0, 5)}\x01${GOOD.slice(5)}\n`, 'binaryFile'],
     ['binary after a bad line', `${GOOD.slice(1)}\n${GOOD}\n${EOF}\n\x7f\x00\x02`, 'binaryFile'],
     ['binary after the end-of-file record', `${EOF}\n\x1b[0m\n`, 'binaryFile'],
+    ['a CR alone after empty lines', '\n\n\r', 'emptyFile'],
+    ['a long line of blanks', `${' '.repeat(5000)}\r\n\t`, 'emptyFile'],
+    ['a NUL in a long line', `${GOOD}\n:${'0'.repeat(3000)}\0${'0'.repeat(3000)}\n${EOF}\n`, 'binaryFile'],
+    ['binary in the last line, no line end', `${GOOD}\n${EOF}\n\x01`, 'binaryFile'],
     ['blank around a Ctrl+Z', ' \n\x1a\n', null],
   ];
   for (const [name, text, problem] of files) {
     const file = path.join(scratch, `${name.replace(/\W/g, '-')}.hex`);
-    for (const size of [1, 3, 1 << 20]) {
+    for (const size of [1, 3, 1000, 1 << 20]) {
       const { error } = readInPieces(text, size, file);
       if (problem === null) {
         assert.equal(error.problem, 'noColon', name); // not blank, not binary: its line is looked at
