@@ -240,3 +240,74 @@ test('the sheet: the arrows move by a tile and by a row, Page Down by a view, th
     assert.deepEqual([(await focused(page)).number, (await focused(page)).inView], [1, true]);
   });
 });
+
+// The items of the list that Tab reaches.
+const tabStops = (page, list) =>
+  page.evaluate((id) => {
+    const stops = document.querySelectorAll(`#${id} [tabindex="0"]`);
+    return Array.from(stops, (stop) => Number(stop.closest('[data-index]').dataset.index));
+  }, list);
+
+test('a click in a list takes its one Tab stop from the entry that had it, by keys or by a scroll of the view', TIMEOUT, async () => {
+  const [, full] = displayFiles();
+  await withPage(async (page) => {
+    assert.equal(await openHex(page, full), '');
+    await page.focus('#hex-file');
+    await page.keyboard.press('Tab');
+    for (let i = 0; i < 5; i++) await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await tabStops(page, 'hex-sheet'), [5]);
+    // Clicked before the entry that has the stop: Tab leaves the list, it
+    // does not stop at that entry; Shift+Tab comes back to the one clicked.
+    await page.click('#hex-sheet [data-index="2"]');
+    assert.deepEqual(await tabStops(page, 'hex-sheet'), [2]);
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focused(page), { id: 'hex-add-all' });
+    await page.keyboard.press('Shift+Tab');
+    assert.equal((await focused(page)).index, 2);
+    // Clicked after it: Shift+Tab leaves the list the other way.
+    await page.click('#hex-sheet [data-index="8"]');
+    assert.deepEqual(await tabStops(page, 'hex-sheet'), [8]);
+    await page.keyboard.press('Shift+Tab');
+    assert.deepEqual(await focused(page), { id: 'hex-file' });
+    await page.keyboard.press('Tab');
+    assert.equal((await focused(page)).index, 8);
+    // The view scrolled with the focus elsewhere: the stop went to the
+    // view's first tiles; a click further down takes it from there.
+    await page.focus('#hex-file');
+    await page.evaluate(() => (document.getElementById('hex-sheet-view').scrollTop = 3000));
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    const [moved] = await tabStops(page, 'hex-sheet');
+    assert.ok(moved > 8, `the stop is at ${moved}`);
+    const below = await page.evaluate((from) => {
+      const tiles = Array.from(document.querySelectorAll('#hex-sheet [data-index]'), (tile) => Number(tile.dataset.index));
+      return Math.max(...tiles.filter((index) => index > from + 20));
+    }, moved);
+    await page.click(`#hex-sheet [data-index="${below}"]`);
+    assert.deepEqual(await tabStops(page, 'hex-sheet'), [below]);
+    await page.keyboard.press('Shift+Tab');
+    assert.deepEqual(await focused(page), { id: 'hex-file' });
+    await page.keyboard.press('Tab');
+    assert.equal((await focused(page)).index, below);
+  });
+  // The font list, whose entries hold several stops: a click on an entry
+  // takes the stop from a button of another.
+  await withPage(async (page) => {
+    await addSet(page, 'ABCDEFGH');
+    await page.focus('#batch-add');
+    await page.keyboard.press('Tab');
+    for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual([(await focused(page)).index, (await focused(page)).stop], [4, 1]);
+    await page.click('#font-list > li[data-index="1"] .entry');
+    assert.deepEqual(await tabStops(page, 'font-list'), [1]);
+    await page.keyboard.press('Tab');
+    assert.notEqual((await focused(page)).id, 'font-list');
+    await page.keyboard.press('Shift+Tab');
+    assert.deepEqual([(await focused(page)).index, (await focused(page)).stop], [1, 0]);
+    await page.click('#font-list > li[data-index="6"] .entry');
+    await page.keyboard.press('Shift+Tab');
+    assert.notEqual((await focused(page)).id, 'font-list');
+    await page.keyboard.press('Tab');
+    assert.deepEqual([(await focused(page)).index, (await focused(page)).stop], [6, 0]);
+  });
+});
