@@ -37,6 +37,18 @@ const focused = (page) =>
     };
   });
 
+// How many rows of the list the view shows whole, from where the browser
+// lays its items out: the view's height over the pitch of two rows.
+const wholeRowsInView = (page, view, items) =>
+  page.evaluate(
+    ([viewId, selector]) => {
+      const tops = [...new Set(Array.from(document.querySelectorAll(selector), (item) => item.getBoundingClientRect().top))];
+      tops.sort((a, b) => a - b);
+      return Math.floor(document.getElementById(viewId).clientHeight / (tops[1] - tops[0]));
+    },
+    [view, items],
+  );
+
 // Presses the key until the focus is where `reached` says, at most `limit`
 // times; returns how many presses it took.
 async function pressUntil(page, key, reached, limit = 30) {
@@ -110,16 +122,28 @@ test('the font list: the arrows, Page Up and Down and Home move one focus stop, 
     assert.equal((await focused(page)).stop, 4, 'the last button is as far as it goes');
     for (let i = 0; i < 6; i++) await page.keyboard.press('ArrowLeft');
     assert.equal((await focused(page)).stop, 0, 'the entry is as far back as it goes');
+    // Page Down and Up move by as many entries as the view holds whole, as
+    // far as the first and the last and no further.
+    const perView = await wholeRowsInView(page, 'font-list-view', '#font-list > li');
+    assert.ok(perView > 1, `${perView} entries in view`);
     const pageDown = await focused(page);
     await page.keyboard.press('PageDown');
-    const moved = (await focused(page)).index - pageDown.index;
-    assert.ok(moved > 1 && moved < 20, `Page Down moved ${moved}`);
+    assert.equal((await focused(page)).index, pageDown.index + perView, 'Page Down');
     await page.keyboard.press('PageUp');
-    assert.equal((await focused(page)).index, pageDown.index);
+    assert.equal((await focused(page)).index, pageDown.index, 'Page Up');
+    await page.keyboard.press('Home');
+    for (let i = 0; i < perView - 1; i++) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('PageUp');
+    assert.equal((await focused(page)).index, 0, 'Page Up stops at the first');
     await page.keyboard.press('End');
+    assert.equal((await focused(page)).index, 3754, 'End');
     await page.keyboard.press('ArrowDown');
     assert.equal((await focused(page)).index, 3754, 'nothing below the last');
+    for (let i = 0; i < perView - 1; i++) await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('PageDown');
+    assert.equal((await focused(page)).index, 3754, 'Page Down stops at the last');
     await page.keyboard.press('Home');
+    assert.deepEqual(await focused(page), { id: 'font-list', index: 0, number: 1, stop: 0, inView: true, tabbable: 1 });
     await page.keyboard.press('ArrowUp');
     assert.deepEqual(await focused(page), { id: 'font-list', index: 0, number: 1, stop: 0, inView: true, tabbable: 1 });
     // Scrolled by the mouse wheel while the focus is elsewhere, the list's
@@ -231,9 +255,12 @@ test('the sheet: the arrows move by a tile and by a row, Page Down by a view, th
       const at = await focused(page);
       assert.deepEqual([at.index, at.inView, at.tabbable], [row * columns, true, 1], `row ${row}`);
     }
+    const perView = await wholeRowsInView(page, 'hex-sheet-view', '#hex-sheet [data-index]');
+    assert.ok(perView > 1, `${perView} rows in view`);
     await page.keyboard.press('PageDown');
-    const paged = (await focused(page)).index - 30 * columns;
-    assert.ok(paged >= columns && paged % columns === 0, `Page Down moved ${paged}`);
+    assert.equal((await focused(page)).index, (30 + perView) * columns, 'Page Down');
+    await page.keyboard.press('PageUp');
+    assert.equal((await focused(page)).index, 30 * columns, 'Page Up');
     await page.keyboard.press('End');
     assert.deepEqual([(await focused(page)).number, (await focused(page)).inView], [5119, true]);
     await page.keyboard.press('Home');
