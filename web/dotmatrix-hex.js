@@ -1,5 +1,6 @@
 // The display's Intel HEX file read back into characters: the records by
-// the rules the tool's --hex reader keeps, then the eight bytes at each
+// the rules the tool's --hex reader keeps, fed in pieces of any size and
+// kept for the character area alone, then the eight bytes at each
 // character number's slot. A classic script shared with the Node tests,
 // like the packing module.
 (function (root, factory) {
