@@ -167,7 +167,8 @@
   async function openHexFile() {
     const input = $('hex-file');
     const file = input.files[0];
-    if (reading) reading.replaced = true;
+    // A chooser closed without a file cancels the reading, as 取消 does.
+    if (reading && file) reading.replaced = true;
     cancelReading();
     if (!file) return;
     const run = { cancelled: false, replaced: false };
