@@ -117,17 +117,89 @@
     showSheet();
   }
 
-  // A file that is refused changes nothing: the sheet, its summary and the
-  // file input still show the file opened before.
+  // A display file may be the image of a whole memory chip, tens of
+  // megabytes: it is read a piece at a time, the page answering between
+  // pieces, its progress shown and the reading cancellable. Only the
+  // character area is kept of it.
+  const PIECE = 1 << 20;
+  let reading = null; // { cancelled, replaced } while a file is read
+
+  function showReading(file, done) {
+    const running = done !== null && file.size > PIECE;
+    $('hex-running').hidden = !running;
+    if (!running) {
+      if ($('hex-running').contains(document.activeElement)) $('hex-file').focus();
+      return;
+    }
+    const megabytes = (bytes) => (bytes / (1 << 20)).toFixed(1);
+    $('hex-progress').max = file.size;
+    $('hex-progress').value = done;
+    $('hex-count').textContent = `${megabytes(done)} / ${megabytes(file.size)} MB`;
+  }
+
+  // The file's hex reader once fed all of it; null when cancelled. The
+  // next piece is read while the one before is looked at.
+  async function readPieces(file, run) {
+    const reader = hexFile.hexReader(file.name);
+    const pieceAt = (at) => file.slice(at, at + PIECE).arrayBuffer();
+    let next = pieceAt(0);
+    for (let at = 0; at < file.size; at += PIECE) {
+      const piece = await next;
+      if (run.cancelled) return null;
+      if (at + PIECE < file.size) next = pieceAt(at + PIECE);
+      reader.feed(new Uint8Array(piece));
+      showReading(file, Math.min(file.size, at + PIECE));
+    }
+    return reader;
+  }
+
+  function cancelReading() {
+    if (reading) reading.cancelled = true;
+  }
+
+  function keptText() {
+    return sheet ? `仍显示 ${sheet.file.name}。` : '页面没有改动。';
+  }
+
+  // A file that is refused or whose reading is cancelled changes nothing:
+  // the sheet, its summary and the file input still show the file opened
+  // before. A file chosen while another is read takes its place.
   async function openHexFile() {
     const input = $('hex-file');
     const file = input.files[0];
+    // A chooser closed without a file cancels the reading, as 取消 does.
+    if (reading && file) reading.replaced = true;
+    cancelReading();
     if (!file) return;
-    const text = new TextDecoder('latin1').decode(await file.arrayBuffer());
-    const result = hexFile.readHexFile(text, file.name);
+    const run = { cancelled: false, replaced: false };
+    reading = run;
+    if (file.size > PIECE) showStatus('hex-status', `正在读取 ${file.name}……`);
+    showReading(file, 0);
+    let reader = null;
+    try {
+      reader = await readPieces(file, run);
+    } catch {
+      // The browser's own reason is in English and says no more than this.
+      if (run.replaced) return;
+      showStatus('hex-status', `无法读取文件 '${file.name}'：浏览器读不了它，它可能已被移动或改动。${keptText()}`, 'error');
+      keepChosenFile(input, sheet && sheet.file);
+      return;
+    } finally {
+      if (reading === run) {
+        reading = null;
+        showReading(file, null);
+      }
+    }
+    if (!reader) {
+      if (!run.replaced) {
+        showStatus('hex-status', `已取消读取 ${file.name}：${keptText()}`);
+        keepChosenFile(input, sheet && sheet.file);
+      }
+      return;
+    }
+    const result = reader.finish();
     if (result.error) {
-      const kept = sheet ? `仍显示 ${sheet.file.name}。` : '页面没有改动。';
-      showStatus('hex-status', `${result.error.message}${kept}`, 'error');
+      showStatus('hex-status', `${result.error.message}${keptText()}`, 'error');
       keepChosenFile(input, sheet && sheet.file);
       return;
     }
@@ -153,6 +225,7 @@
 
   function wire() {
     $('hex-file').addEventListener('change', openHexFile);
+    $('hex-cancel').addEventListener('click', cancelReading);
     $('hex-add-all').addEventListener('click', addSheetToFont);
     $('hex-show-erased').addEventListener('change', () => {
       if (sheet) showFound();

@@ -167,16 +167,18 @@ for (const [set, firstRow, lastRow, first] of GB2312_SETS) {
 // Sets written as a user writes them, the same on both sides: the same
 // characters at the same numbers, or refused by both. Under the default
 // 取模方式 from Lat15-VGA8, which has every ASCII character and no hanzi.
+// [set, taken]
 const SET_SYNTAX = [
   // Spaces after the commas, a named set the font lacks, a repeat.
-  ['U+0041-U+0043, xyz, gb2312-2, A'],
-  ['Hello, World\t,\tU+0021'],
-  ['U+0045-U+0041'],
+  ['U+0041-U+0043, xyz, gb2312-2, A', true],
+  ['Hello, World\t,\tU+0021', true],
+  // A range from high to low, refused.
+  ['U+0045-U+0041', false],
   // An empty part left out; an unknown set name, and a part that starts
   // as a code point but is none, refused.
-  ['A,,B'],
-  ['gb2312-9, A'],
-  ['U+0041-U+0043 x'],
+  ['A,,B', true],
+  ['gb2312-9, A', false],
+  ['U+0041-U+0043 x', false],
 ];
 
 // The page's font.txt for the set, or null when the page refuses it.
@@ -187,10 +189,10 @@ async function pageSetOutcome(page, set) {
   return /^已加入/.test(await page.textContent('#font-status')) ? downloadFont(page) : null;
 }
 
-for (const [set] of SET_SYNTAX) {
+for (const [set, taken] of SET_SYNTAX) {
   test(`the set ${JSON.stringify(set)} gives the same numbers on the page and on the command line`, TIMEOUT, async () => {
     const run = runTool(['glyphs', VGA8, '--chars', set, '--skip-missing']);
-    assert.ok([0, 2].includes(run.status), run.stderr.toString('latin1'));
+    assert.equal(run.status, taken ? 0 : 2, run.stderr.toString('latin1'));
     await withPage(async (page) => {
       await openFont(page, VGA8);
       assert.equal(await pageSetOutcome(page, set), run.status === 0 ? run.stdout : null);
@@ -309,7 +311,24 @@ test("the sheet's headline counts as `show` counts: characters, erased slots, by
   // Number 1 erased in full, number 2 holding 3 bytes of 0xFF (the rest
   // reads as erased too), number 3 holding one 0x00: a character.
   fs.writeFileSync(partlyErased, ':08000000FFFFFFFFFFFFFFFF00\n:03000800FFFFFFF8\n:0100100000EF\n:00000001FF\n', 'latin1');
-  const files = [blankDisplayFile(), patchedDisplayFile(), partlyErased];
+  // Records above 64 KiB over each other, and one across 0xFFFF/0x10000
+  // over them too: each byte outside the slots counted once.
+  const overlapping = path.join(scratch, 'overlapping.hex');
+  fs.writeFileSync(
+    overlapping,
+    [
+      ':020000040001F9',
+      ':1000000011111111111111111111111111111111E0',
+      ':1000080022222222222222222222222222222222C8',
+      ':020000040000FA',
+      ':10FFF80033333333333333333333333333333333C9',
+      ':080000004444444444444444D8',
+      ':00000001FF',
+      '',
+    ].join('\n'),
+    'latin1',
+  );
+  const files = [blankDisplayFile(), patchedDisplayFile(), partlyErased, overlapping];
   await withPage(async (page) => {
     for (const file of files) {
       assert.equal(await openHex(page, file), '', file);

@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const { closeBrowser } = require('./browser.js');
 const {
   TOOL,
@@ -434,4 +434,155 @@ test('a resize that changes the number of columns lays the sheet out again, ever
     },
     { width: 1100, height: 900 },
   );
+});
+
+// What `quorvane show` says of the file, in GBK on standard error.
+function showSays(file) {
+  const run = spawnSync(TOOL, ['show', file], { env: { ...process.env, LC_ALL: 'C' } });
+  assert.equal(run.status, 2, String(run.stdout));
+  return new TextDecoder('gbk').decode(run.stderr).trim();
+}
+
+test('an empty, blank or binary hex file is refused with the reason show gives, the page kept as it was', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  const good = path.join(scratch, 'good.hex');
+  fs.writeFileSync(good, `${record(0, 0x08, Array(8).fill(0x42))}\n${record(1, 0)}\n`, 'latin1');
+  const files = [
+    ['empty.hex', ''],
+    ['blank.hex', '\r\n  \r\n\t\r\n'],
+    ['binary.hex', `${record(0, 0x10, [1, 2, 3])}\n\0\0\0\n`],
+  ];
+  await withPage(async (page) => {
+    for (const [name, text] of files) {
+      const file = path.join(scratch, name);
+      fs.writeFileSync(file, text, 'latin1');
+      // The page names the file as the browser gives it: its name alone.
+      const reason = showSays(file).replace(file, name);
+      assert.equal(await openHex(page, file), `${reason}页面没有改动。`, name);
+      assert.equal(await page.textContent('#hex-summary'), '', name);
+      assert.ok(await page.isHidden('#hex-sheet-view'), name);
+    }
+    await openHex(page, good);
+    const summary = await page.textContent('#hex-summary');
+    assert.match(summary, /^good\.hex：找到 1 个字符/);
+    const file = path.join(scratch, 'empty.hex');
+    assert.equal(await openHex(page, file), `${showSays(file).replace(file, 'empty.hex')}仍显示 good.hex。`);
+    assert.equal(await page.textContent('#hex-summary'), summary);
+    assert.equal(await page.$eval('#hex-file', (input) => input.files[0].name), 'good.hex');
+  });
+});
+
+// A display file of a few characters, and the same with `other` bytes of
+// other data after it, behind extended linear address records.
+function chipImages(directory, other) {
+  const area = path.join(directory, 'area.hex');
+  execFileSync('srec_cat', [
+    '-generate', '0x0000', '0x0048', '-repeat-data', '0x18', '0x24', '0x42', '0x81',
+    '-generate', '0xFFC8', '0xFFD0', '-repeat-data', '0xF0', '0x0F',
+    '-o', area, '-intel', '-output_block_size=16',
+  ]);
+  const otherFile = path.join(directory, 'other.bin');
+  fs.writeFileSync(otherFile, Buffer.alloc(other, 0x77));
+  const chip = path.join(directory, 'chip.hex');
+  execFileSync('srec_cat', [
+    area, '-intel', otherFile, '-binary', '-offset', '0x10000',
+    '-o', chip, '-intel', '-address-length=4', '-output_block_size=16',
+  ]);
+  return { area, chip };
+}
+
+// Holds back every piece the page asks for after the first until
+// window.releasePieces() is called.
+async function holdPieces(page) {
+  await page.evaluate(() => {
+    const read = Blob.prototype.arrayBuffer;
+    let asked = 0;
+    let release;
+    const released = new Promise((resolve) => (release = resolve));
+    window.releasePieces = release;
+    Blob.prototype.arrayBuffer = function () {
+      asked++;
+      return asked === 1 ? read.call(this) : released.then(() => read.call(this));
+    };
+  });
+}
+
+test('a chip image is read a piece at a time, its progress shown, and shows the characters of its area alone', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  const { area, chip } = chipImages(scratch, 1 << 20);
+  const size = fs.statSync(chip).size;
+  assert.ok(size > 2 << 20 && size < 3 << 20, `${size}`);
+  await withPage(async (page) => {
+    await openHex(page, area);
+    const areaSummary = await page.textContent('#hex-summary');
+    const areaTiles = await sheetTiles(page);
+    assert.equal(areaTiles.length, 10);
+
+    await holdPieces(page);
+    await page.setInputFiles('#hex-file', chip);
+    const progress = page.getByRole('progressbar', { name: '读取进度' });
+    await progress.waitFor();
+    await page.waitForFunction(() => document.getElementById('hex-progress').value > 0);
+    assert.deepEqual(
+      await progress.evaluate((bar) => [bar.value, bar.max]),
+      [1 << 20, size],
+    );
+    assert.equal(await page.textContent('#hex-count'), `1.0 / ${(size / (1 << 20)).toFixed(1)} MB`);
+    assert.equal(await page.textContent('#hex-status'), '正在读取 chip.hex……');
+    // The page answers while the file is read: the area's sheet is still there to use.
+    await page.click('#hex-sheet [data-number="5119"]');
+    assert.equal(await line(page), '0xF0,0x0F,0xF0,0x0F,0xF0,0x0F,0xF0,0x0F');
+    await page.evaluate(() => window.releasePieces());
+    await page.waitForFunction(() => document.getElementById('hex-summary').textContent.startsWith('chip.hex'));
+    assert.ok(await page.isHidden('#hex-running'));
+    assert.equal(await page.textContent('#hex-status'), '');
+    assert.equal(
+      await page.textContent('#hex-summary'),
+      `${areaSummary.replace('area.hex', 'chip.hex')}字位以外的 ${1 << 20} 个字节不显示。`,
+    );
+    assert.deepEqual(await sheetTiles(page), areaTiles);
+  });
+});
+
+test('reading a chip image is cancelled with 取消, by mouse or keyboard, and the page keeps what it showed', TIMEOUT, async () => {
+  const scratch = scratchDirectory();
+  const { area, chip } = chipImages(scratch, 3 << 20);
+  await withPage(async (page) => {
+    // Nothing open yet: nothing changes.
+    await holdPieces(page);
+    await page.setInputFiles('#hex-file', chip);
+    await page.getByRole('button', { name: '取消' }).click();
+    await page.evaluate(() => window.releasePieces());
+    await page.waitForFunction(() => document.getElementById('hex-running').hidden);
+    assert.equal(await page.textContent('#hex-status'), '已取消读取 chip.hex：页面没有改动。');
+    assert.equal(await page.textContent('#hex-summary'), '');
+    assert.equal(await page.$eval('#hex-file', (input) => input.files.length), 0);
+
+    await openHex(page, area);
+    const summary = await page.textContent('#hex-summary');
+    await holdPieces(page);
+    await page.setInputFiles('#hex-file', chip);
+    const cancel = page.getByRole('button', { name: '取消' });
+    await cancel.focus();
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => window.releasePieces());
+    await page.waitForFunction(() => document.getElementById('hex-running').hidden);
+    assert.equal(await page.textContent('#hex-status'), '已取消读取 chip.hex：仍显示 area.hex。');
+    assert.equal(await page.textContent('#hex-summary'), summary);
+    assert.equal(await page.$eval('#hex-file', (input) => input.files[0].name), 'area.hex');
+    // The focus is not lost with the hidden button: it is back on the file input.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'hex-file');
+
+    // A file chosen while another is read takes its place; the first is
+    // never shown, nor said to be cancelled.
+    await holdPieces(page);
+    await page.setInputFiles('#hex-file', chip);
+    await page.getByRole('progressbar', { name: '读取进度' }).waitFor();
+    await page.setInputFiles('#hex-file', area);
+    await page.waitForFunction(() => document.getElementById('hex-running').hidden);
+    await page.evaluate(() => window.releasePieces());
+    await page.waitForTimeout(200);
+    assert.equal(await page.textContent('#hex-status'), '');
+    assert.equal(await page.textContent('#hex-summary'), summary);
+  });
 });

@@ -109,6 +109,11 @@ test('files the tool takes are read: both cases, CR LF, empty lines, every recor
   }
 });
 
+// The addresses at and above 64 KiB the memory counts, one by one.
+function highAddresses(memory) {
+  return memory.high.flatMap(([start, end]) => Array.from({ length: end - start }, (_, k) => start + k));
+}
+
 test('segment and linear bases both set where later data records go, added up', () => {
   const text = [
     record(0, 0x0000, [0x11]),
@@ -132,7 +137,7 @@ test('segment and linear bases both set where later data records go, added up', 
       [0x0101, 0x22],
     ],
   );
-  assert.deepEqual([...memory.high].sort((a, b) => a - b), [0x10102, 0x1fffe, 0x1ffff, 0x20000]);
+  assert.deepEqual(highAddresses(memory), [0x10102, 0x1fffe, 0x1ffff, 0x20000]);
 });
 
 // A binary image of random bytes, written as Intel HEX by srec_cat.
@@ -171,7 +176,7 @@ test('what srec_cat writes reads back to the same bytes, linear or segment addre
     }
     const writtenLow = [...memory.written.keys()].filter((a) => memory.written[a]);
     assert.deepEqual(writtenLow, low, format);
-    assert.deepEqual([...memory.high].sort((a, b) => a - b), high, format);
+    assert.deepEqual(highAddresses(memory), high, format);
     const bytes = fs.readFileSync(path.join(scratch, `${format}-1.bin`));
     assert.deepEqual(Buffer.from(memory.low.subarray(0x80, 0x80 + 0x1234)), bytes, format);
   }
@@ -251,4 +256,205 @@ test('the sheet holds each character with data, and counts what lies outside the
     incomplete: 0,
     outside: 0,
   });
+});
+
+test('records around 64 KiB, overlapping in any order, give each address once: below it kept, above it counted', () => {
+  // Records of 1 to 24 bytes at random around 0xFFFF/0x10000, many over
+  // each other, against each address worked out here one by one.
+  let seed = 7;
+  const random = (n) => ((seed = (seed * 1103515245 + 12345) & 0x7fffffff) % n);
+  for (let round = 0; round < 200; round++) {
+    const records = [];
+    const low = new Map();
+    const high = new Set();
+    for (let i = 0; i < 12; i++) {
+      const start = 0xffd0 + random(0x100);
+      const data = Array.from({ length: 1 + random(24) }, () => random(256));
+      records.push(record(4, 0, [0, start >> 16]), record(0, start & 0xffff, data));
+      data.forEach((value, k) => (start + k < 0x10000 ? low.set(start + k, value) : high.add(start + k)));
+    }
+    const text = [...records, EOF].join('\n');
+    const { memory } = hex.readHexFile(text);
+    const written = [...memory.written.keys()].filter((a) => memory.written[a]);
+    assert.deepEqual(written.map((a) => [a, memory.low[a]]), [...low].sort(([a], [b]) => a - b), `round ${round}`);
+    assert.deepEqual(highAddresses(memory), [...high].sort((a, b) => a - b), `round ${round}`);
+    // Runs that touch are one run: memory stays that of the runs there are.
+    memory.high.slice(1).forEach(([start], i) => assert.ok(memory.high[i][1] < start, `round ${round}`));
+  }
+  // A record that starts where an earlier run ends, a later run beyond it.
+  const joined = [record(4, 0, [0, 1]), record(0, 0x10, Array(16).fill(1)), record(0, 0x40, [2]), record(0, 0x20, [3])];
+  assert.deepEqual(hex.readHexFile(joined.join('\n')).memory.high, [
+    [0x10010, 0x10021],
+    [0x10040, 0x10041],
+  ]);
+});
+
+// The file fed to a reader in pieces of `size` bytes.
+function readInPieces(text, size, name) {
+  const reader = hex.hexReader(name);
+  const bytes = Buffer.from(text, 'latin1');
+  for (let at = 0; at < bytes.length; at += size) reader.feed(new Uint8Array(bytes.subarray(at, at + size)));
+  return reader.finish();
+}
+
+// What a reading gives, in a form deepEqual compares whole.
+function outcome({ memory, error }) {
+  if (error) return { error };
+  return { low: Buffer.from(memory.low), written: Buffer.from(memory.written), high: memory.high };
+}
+
+test('a file read in pieces cut anywhere reads as it does whole: its bytes, its runs above 64 KiB, its bad line', () => {
+  const image = srecImage('pieces', 3, [
+    [0x0000, 0x90],
+    [0xffe0, 0x40], // straddles 0xFFFF/0x10000
+    [0x2fff0, 0x20],
+  ]);
+  const crlf = image.replace(/\n/g, '\r\n');
+  const files = [
+    ['srec_cat, segment addressing', image],
+    ['the same with CR LF and no last line end', crlf.slice(0, -2)],
+    ...BAD_FILES.map(([name, text]) => [name, text]),
+  ];
+  for (const [name, text] of files) {
+    const whole = outcome(hex.readHexFile(text, 'x.hex'));
+    for (const size of [1, 2, 3, 5, 7, 44, 45, 1000]) {
+      assert.deepEqual(outcome(readInPieces(text, size, 'x.hex')), whole, `${name}, pieces of ${size}`);
+    }
+  }
+});
+
+test('a line too long for any record is named as the tool names it, whole or cut into pieces', () => {
+  const digits = '0'.repeat(2 * 300000);
+  const lines = [
+    ['digits only', `:${digits}`, 'lengthMismatch'],
+    ['an odd number of digits', `:${digits}0`, 'oddDigitCount'],
+    ['a letter beyond F in the middle', `:${digits.slice(0, 9999)}G${digits.slice(10000)}`, 'notHexDigit'],
+    ['a letter beyond F last', `:${digits.slice(1)}G`, 'notHexDigit'],
+    ['a letter beyond F first', `:G${digits.slice(1)}`, 'notHexDigit'],
+    ['no colon', `0${digits}`, 'noColon'],
+  ];
+  for (const [name, line, problem] of lines) {
+    for (const [ending, text] of [
+      ['LF', `${GOOD}\n${line}\n${EOF}\n`],
+      ['CR LF', `${GOOD}\r\n${line}\r\n${EOF}\r\n`],
+      ['the last line, no line end', `${GOOD}\n${line}`],
+    ]) {
+      const whole = hex.readHexFile(text, 'long.hex');
+      assert.deepEqual([whole.error.line, whole.error.problem], [2, problem], `${name}, ${ending}`);
+      for (const size of [4096, 1 << 20]) {
+        assert.deepEqual(readInPieces(text, size, 'long.hex'), whole, `${name}, ${ending}, pieces of ${size}`);
+      }
+    }
+  }
+  // A CR alone at the very end is no line end: a bad digit, as the tool has it.
+  const text = `${GOOD}\n:${digits}\r`;
+  assert.equal(readInPieces(text, 4096, 'long.hex').error.problem, 'notHexDigit');
+  assert.equal(hex.readHexFile(text).error.problem, 'notHexDigit');
+});
+
+// What `quorvane show` says of the file, in GBK on standard error.
+function showVerdict(file, text) {
+  fs.writeFileSync(file, text, 'latin1');
+  const run = spawnSync(TOOL, ['show', file], { env: { ...process.env, LC_ALL: 'C' } });
+  assert.equal(run.status, 2, `${file}: ${run.stdout}`);
+  return new TextDecoder('gbk').decode(run.stderr).trim();
+}
+
+test('an empty, blank or binary file is refused with the reason `show` gives, wherever the bytes lie', () => {
+  const files = [
+    ['empty', '', 'emptyFile'],
+    ['blank lines', ' \n\t\r\n\v\f\n\n', 'emptyFile'],
+    ['a NUL after a good record', `${GOOD}\n\0`, 'binaryFile'],
+    ['a control byte in a record', `${GOOD.slice(0, 5)}\x01${GOOD.slice(5)}\n`, 'binaryFile'],
+    ['binary after a bad line', `${GOOD.slice(1)}\n${GOOD}\n${EOF}\n\x7f\x00\x02`, 'binaryFile'],
+    ['binary after the end-of-file record', `${EOF}\n\x1b[0m\n`, 'binaryFile'],
+    ['a CR alone after empty lines', '\n\n\r', 'emptyFile'],
+    ['a long line of blanks', `${' '.repeat(5000)}\r\n\t`, 'emptyFile'],
+    ['a NUL in a long line', `${GOOD}\n:${'0'.repeat(3000)}\0${'0'.repeat(3000)}\n${EOF}\n`, 'binaryFile'],
+    ['binary in the last line, no line end', `${GOOD}\n${EOF}\n\x01`, 'binaryFile'],
+    ['blank around a Ctrl+Z', ' \n\x1a\n', null],
+  ];
+  for (const [name, text, problem] of files) {
+    const file = path.join(scratch, `${name.replace(/\W/g, '-')}.hex`);
+    for (const size of [1, 3, 1000, 1 << 20]) {
+      const { error } = readInPieces(text, size, file);
+      if (problem === null) {
+        assert.equal(error.problem, 'noColon', name); // not blank, not binary: its line is looked at
+        continue;
+      }
+      assert.deepEqual([error.line, error.problem], [null, problem], `${name}, pieces of ${size}`);
+      assert.equal(error.message, showVerdict(file, text), name);
+    }
+  }
+});
+
+// The sheet of what srec_cat leaves of the file when it crops it to the
+// character area.
+function croppedSheet(file) {
+  const area = execFileSync('srec_cat', ['-disable-sequence-warnings', file, '-intel', '-crop', '0', '0x10000', '-o', '-', '-intel'], {
+    encoding: 'latin1',
+    maxBuffer: 1 << 24,
+  });
+  return hex.characterSheet(hex.readHexFile(area).memory);
+}
+
+test('a display file with 16 MiB of other data after it, or other data before it, holds the same characters', () => {
+  // Characters with their bytes spread over the area, and bytes up to 0xFFFF.
+  const areaFile = path.join(scratch, 'area.bin');
+  fs.writeFileSync(areaFile, Buffer.from(Array.from({ length: 0x10000 }, (_, k) => (k * 31 + (k >> 8)) & 0xff)));
+  const otherFile = path.join(scratch, 'other.bin');
+  fs.writeFileSync(otherFile, Buffer.alloc(16 << 20, 0x5a));
+  const after = path.join(scratch, 'after.hex');
+  execFileSync('srec_cat', [
+    areaFile, '-binary', otherFile, '-binary', '-offset', '0x10000',
+    '-o', after, '-intel', '-address-length=4', '-output_block_size=16',
+  ]);
+  // Before: the data above the area first, behind segment bases, then the
+  // area; a record straddling 0xFFFF/0x10000 in between, holding the
+  // area's last eight bytes and the first eight above it. It stands behind
+  // a linear base: srec_cat wraps a record at the end of a segment's 64 KiB
+  // to its start, where the tool (and so the page) goes on past it.
+  const high = execFileSync('srec_cat', [
+    otherFile, '-binary', '-crop', '8', '0xF0000', '-offset', '0x10000',
+    '-o', '-', '-intel', '-address-length=3', '-output_block_size=32',
+  ], { encoding: 'latin1', maxBuffer: 1 << 24 });
+  const low = execFileSync('srec_cat', [areaFile, '-binary', '-crop', '0', '0xFFF8', '-o', '-', '-intel', '-address-length=3'], {
+    encoding: 'latin1',
+    maxBuffer: 1 << 24,
+  });
+  const withoutEnd = (text) => text.replace(/^:00000001FF\r?\n/m, '');
+  const areaEnd = [...fs.readFileSync(areaFile).subarray(0xfff8)];
+  const straddle = record(0, 0xfff8, [...areaEnd, ...Array(8).fill(0x5a)]);
+  const before = path.join(scratch, 'before.hex');
+  fs.writeFileSync(before, withoutEnd(high) + [record(2, 0, [0, 0]), record(4, 0, [0, 0]), straddle].join('\n') + '\n' + low, 'latin1');
+  assert.match(fs.readFileSync(after, 'latin1'), /^:02000004/m);
+
+  for (const [name, file, outside, sizes] of [
+    ['after', after, 16 << 20, [1 << 20]],
+    ['before', before, 0xf0000, [1 << 20, 65521]],
+  ]) {
+    const text = fs.readFileSync(file, 'latin1');
+    const expected = croppedSheet(file);
+    for (const size of sizes) {
+      const result = readInPieces(text, size, name);
+      assert.equal(result.error, undefined, name);
+      const sheet = hex.characterSheet(result.memory);
+      assert.deepEqual(sheet.characters, expected.characters, `${name}, pieces of ${size}`);
+      assert.equal(sheet.incomplete, expected.incomplete, name);
+      // The area's own bytes outside the slots, and every byte above it once.
+      assert.equal(sheet.outside, expected.outside + outside, name);
+      assert.ok(result.memory.high.length <= 2, `${name}: ${result.memory.high.length} runs kept`);
+    }
+  }
+  const { memory } = hex.readHexFile(fs.readFileSync(before, 'latin1'));
+  assert.deepEqual([...memory.low.subarray(0xfff8)], areaEnd);
+  assert.deepEqual([...memory.written.subarray(0xfff0)], Array(16).fill(1));
+
+  // A bad line outside the area is still refused with its number.
+  const lines = fs.readFileSync(after, 'latin1').split('\n');
+  const bad = lines.length - 100;
+  assert.match(lines[bad - 1], /^:10....00/);
+  lines[bad - 1] = lines[bad - 1].slice(0, -3) + (lines[bad - 1].slice(-3, -2) === '0' ? '1' : '0') + lines[bad - 1].slice(-2);
+  const refused = readInPieces(lines.join('\n'), 1 << 20, 'after.hex');
+  assert.deepEqual([refused.error.line, refused.error.problem], [bad, 'badChecksum']);
 });

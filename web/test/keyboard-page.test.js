@@ -37,6 +37,18 @@ const focused = (page) =>
     };
   });
 
+// How many rows of the list the view shows whole, from where the browser
+// lays its items out: the view's height over the pitch of two rows.
+const wholeRowsInView = (page, view, items) =>
+  page.evaluate(
+    ([viewId, selector]) => {
+      const tops = [...new Set(Array.from(document.querySelectorAll(selector), (item) => item.getBoundingClientRect().top))];
+      tops.sort((a, b) => a - b);
+      return Math.floor(document.getElementById(viewId).clientHeight / (tops[1] - tops[0]));
+    },
+    [view, items],
+  );
+
 // Presses the key until the focus is where `reached` says, at most `limit`
 // times; returns how many presses it took.
 async function pressUntil(page, key, reached, limit = 30) {
@@ -110,16 +122,28 @@ test('the font list: the arrows, Page Up and Down and Home move one focus stop, 
     assert.equal((await focused(page)).stop, 4, 'the last button is as far as it goes');
     for (let i = 0; i < 6; i++) await page.keyboard.press('ArrowLeft');
     assert.equal((await focused(page)).stop, 0, 'the entry is as far back as it goes');
+    // Page Down and Up move by as many entries as the view holds whole, as
+    // far as the first and the last and no further.
+    const perView = await wholeRowsInView(page, 'font-list-view', '#font-list > li');
+    assert.ok(perView > 1, `${perView} entries in view`);
     const pageDown = await focused(page);
     await page.keyboard.press('PageDown');
-    const moved = (await focused(page)).index - pageDown.index;
-    assert.ok(moved > 1 && moved < 20, `Page Down moved ${moved}`);
+    assert.equal((await focused(page)).index, pageDown.index + perView, 'Page Down');
     await page.keyboard.press('PageUp');
-    assert.equal((await focused(page)).index, pageDown.index);
+    assert.equal((await focused(page)).index, pageDown.index, 'Page Up');
+    await page.keyboard.press('Home');
+    for (let i = 0; i < perView - 1; i++) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('PageUp');
+    assert.equal((await focused(page)).index, 0, 'Page Up stops at the first');
     await page.keyboard.press('End');
+    assert.equal((await focused(page)).index, 3754, 'End');
     await page.keyboard.press('ArrowDown');
     assert.equal((await focused(page)).index, 3754, 'nothing below the last');
+    for (let i = 0; i < perView - 1; i++) await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('PageDown');
+    assert.equal((await focused(page)).index, 3754, 'Page Down stops at the last');
     await page.keyboard.press('Home');
+    assert.deepEqual(await focused(page), { id: 'font-list', index: 0, number: 1, stop: 0, inView: true, tabbable: 1 });
     await page.keyboard.press('ArrowUp');
     assert.deepEqual(await focused(page), { id: 'font-list', index: 0, number: 1, stop: 0, inView: true, tabbable: 1 });
     // Scrolled by the mouse wheel while the focus is elsewhere, the list's
@@ -231,12 +255,86 @@ test('the sheet: the arrows move by a tile and by a row, Page Down by a view, th
       const at = await focused(page);
       assert.deepEqual([at.index, at.inView, at.tabbable], [row * columns, true, 1], `row ${row}`);
     }
+    const perView = await wholeRowsInView(page, 'hex-sheet-view', '#hex-sheet [data-index]');
+    assert.ok(perView > 1, `${perView} rows in view`);
     await page.keyboard.press('PageDown');
-    const paged = (await focused(page)).index - 30 * columns;
-    assert.ok(paged >= columns && paged % columns === 0, `Page Down moved ${paged}`);
+    assert.equal((await focused(page)).index, (30 + perView) * columns, 'Page Down');
+    await page.keyboard.press('PageUp');
+    assert.equal((await focused(page)).index, 30 * columns, 'Page Up');
     await page.keyboard.press('End');
     assert.deepEqual([(await focused(page)).number, (await focused(page)).inView], [5119, true]);
     await page.keyboard.press('Home');
     assert.deepEqual([(await focused(page)).number, (await focused(page)).inView], [1, true]);
+  });
+});
+
+// The items of the list that Tab reaches.
+const tabStops = (page, list) =>
+  page.evaluate((id) => {
+    const stops = document.querySelectorAll(`#${id} [tabindex="0"]`);
+    return Array.from(stops, (stop) => Number(stop.closest('[data-index]').dataset.index));
+  }, list);
+
+test('a click in a list takes its one Tab stop from the entry that had it, by keys or by a scroll of the view', TIMEOUT, async () => {
+  const [, full] = displayFiles();
+  await withPage(async (page) => {
+    assert.equal(await openHex(page, full), '');
+    await page.focus('#hex-file');
+    await page.keyboard.press('Tab');
+    for (let i = 0; i < 5; i++) await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await tabStops(page, 'hex-sheet'), [5]);
+    // Clicked before the entry that has the stop: Tab leaves the list, it
+    // does not stop at that entry; Shift+Tab comes back to the one clicked.
+    await page.click('#hex-sheet [data-index="2"]');
+    assert.deepEqual(await tabStops(page, 'hex-sheet'), [2]);
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focused(page), { id: 'hex-add-all' });
+    await page.keyboard.press('Shift+Tab');
+    assert.equal((await focused(page)).index, 2);
+    // Clicked after it: Shift+Tab leaves the list the other way.
+    await page.click('#hex-sheet [data-index="8"]');
+    assert.deepEqual(await tabStops(page, 'hex-sheet'), [8]);
+    await page.keyboard.press('Shift+Tab');
+    assert.deepEqual(await focused(page), { id: 'hex-file' });
+    await page.keyboard.press('Tab');
+    assert.equal((await focused(page)).index, 8);
+    // The view scrolled with the focus elsewhere: the stop went to the
+    // view's first tiles; a click further down takes it from there.
+    await page.focus('#hex-file');
+    await page.evaluate(() => (document.getElementById('hex-sheet-view').scrollTop = 3000));
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    const [moved] = await tabStops(page, 'hex-sheet');
+    assert.ok(moved > 8, `the stop is at ${moved}`);
+    const below = await page.evaluate((from) => {
+      const tiles = Array.from(document.querySelectorAll('#hex-sheet [data-index]'), (tile) => Number(tile.dataset.index));
+      return Math.max(...tiles.filter((index) => index > from + 20));
+    }, moved);
+    await page.click(`#hex-sheet [data-index="${below}"]`);
+    assert.deepEqual(await tabStops(page, 'hex-sheet'), [below]);
+    await page.keyboard.press('Shift+Tab');
+    assert.deepEqual(await focused(page), { id: 'hex-file' });
+    await page.keyboard.press('Tab');
+    assert.equal((await focused(page)).index, below);
+  });
+  // The font list, whose entries hold several stops: a click on an entry
+  // takes the stop from a button of another.
+  await withPage(async (page) => {
+    await addSet(page, 'ABCDEFGH');
+    await page.focus('#batch-add');
+    await page.keyboard.press('Tab');
+    for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual([(await focused(page)).index, (await focused(page)).stop], [4, 1]);
+    await page.click('#font-list > li[data-index="1"] .entry');
+    assert.deepEqual(await tabStops(page, 'font-list'), [1]);
+    await page.keyboard.press('Tab');
+    assert.notEqual((await focused(page)).id, 'font-list');
+    await page.keyboard.press('Shift+Tab');
+    assert.deepEqual([(await focused(page)).index, (await focused(page)).stop], [1, 0]);
+    await page.click('#font-list > li[data-index="6"] .entry');
+    await page.keyboard.press('Shift+Tab');
+    assert.notEqual((await focused(page)).id, 'font-list');
+    await page.keyboard.press('Tab');
+    assert.deepEqual([(await focused(page)).index, (await focused(page)).stop], [6, 0]);
   });
 });

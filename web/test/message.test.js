@@ -107,6 +107,39 @@ test('复制字序号 gives the line quorvane message writes', () => {
   }
 });
 
+test('one character at two or more numbers: the first number wins, on the page as in the command, wherever it stands in the list', () => {
+  const entry = (number, character) => ({ number, character: character.codePointAt(0), grid: pack.emptyGrid() });
+  // In the list's order: A's first number is listed between its others,
+  // B's last, C's first; D's are 9 and 10, each in its own slot group, 10
+  // listed first. A reader where the last wins, or the first listed, fails.
+  const entries = [
+    entry(40, 'A'),
+    entry(12, 'A'),
+    entry(25, 'A'),
+    entry(50, 'B'),
+    entry(31, 'B'),
+    entry(7, 'C'),
+    entry(70, 'C'),
+    entry(10, 'D'),
+    entry(9, 'D'),
+  ];
+  const cases = [
+    ['ABCD\n', ['12 31 7 9']],
+    ['DCBA\nAA\n', ['9 7 31 12', '12 12']],
+  ];
+  const map = path.join(scratch, 'twice.tsv');
+  fs.writeFileSync(map, mapTable(entries).text);
+  const message = path.join(scratch, 'twice.txt');
+  for (const [text, lines] of cases) {
+    assert.deepEqual(messageNumbers(text, entries), { lines, missing: [] }, JSON.stringify(text));
+    assert.deepEqual(messageNumbers(text, entries.slice().reverse()).lines, lines, JSON.stringify(text));
+    fs.writeFileSync(message, text);
+    const run = runTool(['message', '--map', map, '--from', message]);
+    assert.equal(run.status, 0, run.stderr.toString('latin1'));
+    assert.equal(run.stdout, lines.map((line) => `${line}\n`).join(''), JSON.stringify(text));
+  }
+});
+
 // The same on the page itself: the list built by 全部加入字库 from Misaki
 // Gothic's file, and one character drawn by hand.
 const { withPage, clickBatchAdd, clickGlyph, addToFont, openFont } = require('./page-helpers.js');
