@@ -373,7 +373,9 @@
 
   // Every character whose slot holds at least one byte, in number order,
   // with its eight bytes; how many of them lack some of their bytes, and how
-  // many bytes lie outside every slot.
+  // many bytes of the character area lie outside every slot. What lies past
+  // the area is no part of the display's sheet, as show counts it: a chip's
+  // image reads as its character area alone.
   function characterSheet(memory) {
     const characters = [];
     let incomplete = 0;
@@ -393,7 +395,7 @@
       characters.push({ number, bytes });
     }
     const lowCount = memory.written.reduce((sum, w) => sum + w, 0);
-    return { characters, incomplete, outside: lowCount - inSlots + runsLength(memory.high) };
+    return { characters, incomplete, outside: lowCount - inSlots };
   }
 
   return { PROBLEMS, FILE_PROBLEMS, UNWRITTEN, hexReader, readHexFile, characterAddress, slotText, numberAt, characterSheet };

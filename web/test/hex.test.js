@@ -247,7 +247,9 @@ test('the sheet holds each character with data, and counts what lies outside the
     { number: 5119, bytes: [8, 7, 6, 5, 4, 3, 2, 1] },
   ]);
   assert.equal(sheet.incomplete, 1);
-  assert.equal(sheet.outside, 2 + 1 + 3);
+  // Bytes of the area outside the slots; what lies above it is no part of
+  // the sheet, as show counts it.
+  assert.equal(sheet.outside, 2 + 1);
   // A later record over the same bytes wins, as the display ends up holding it.
   const again = hex.readHexFile([record(0, 0, [1, 1]), record(0, 1, [2]), EOF].join('\n'));
   assert.deepEqual(hex.characterSheet(again.memory).characters[0].bytes.slice(0, 2), [1, 2]);
@@ -429,9 +431,9 @@ test('a display file with 16 MiB of other data after it, or other data before it
   fs.writeFileSync(before, withoutEnd(high) + [record(2, 0, [0, 0]), record(4, 0, [0, 0]), straddle].join('\n') + '\n' + low, 'latin1');
   assert.match(fs.readFileSync(after, 'latin1'), /^:02000004/m);
 
-  for (const [name, file, outside, sizes] of [
-    ['after', after, 16 << 20, [1 << 20]],
-    ['before', before, 0xf0000, [1 << 20, 65521]],
+  for (const [name, file, sizes] of [
+    ['after', after, [1 << 20]],
+    ['before', before, [1 << 20, 65521]],
   ]) {
     const text = fs.readFileSync(file, 'latin1');
     const expected = croppedSheet(file);
@@ -441,8 +443,9 @@ test('a display file with 16 MiB of other data after it, or other data before it
       const sheet = hex.characterSheet(result.memory);
       assert.deepEqual(sheet.characters, expected.characters, `${name}, pieces of ${size}`);
       assert.equal(sheet.incomplete, expected.incomplete, name);
-      // The area's own bytes outside the slots, and every byte above it once.
-      assert.equal(sheet.outside, expected.outside + outside, name);
+      // The area's own bytes outside the slots alone: the chip's image reads
+      // as its character area does.
+      assert.equal(sheet.outside, expected.outside, name);
       assert.ok(result.memory.high.length <= 2, `${name}: ${result.memory.high.length} runs kept`);
     }
   }
