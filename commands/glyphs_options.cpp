@@ -7,6 +7,21 @@
 namespace quorvane {
 namespace {
 
+// The options of glyphs, in the order its help lists them.
+constexpr OptionHelp kGlyphsOptions[] = {
+    {"--chars", "SET", texts::kTakesCharSet, texts::kGlyphsCharsHelp},
+    {"--chars-from", "FILE", texts::kTakesFileName,
+     texts::kGlyphsCharsFromHelp},
+    {"--first", "N", texts::kTakesNumber, texts::kGlyphsFirstHelp},
+    kScanOption,
+    kBitOrderOption,
+    kPolarityOption,
+    {"--skip-missing", "", "", texts::kGlyphsSkipMissingHelp},
+    {"--map", "FILE", texts::kTakesFileName, texts::kGlyphsMapHelp},
+    {"--hex", "FILE", texts::kTakesFileName, texts::kGlyphsHexHelp},
+    kHelpOption,
+};
+
 constexpr std::array<std::string_view, 3> kPackingOptions = {
     "--scan", "--bit-order", "--polarity"};
 
@@ -16,10 +31,10 @@ bool takePacking(OptionCursor& cursor, Packing& packing,
                  std::array<bool, kPackingOptions.size()>& given,
                  std::optional<UsageProblem>& problem) {
   for (std::size_t i = 0; i < kPackingOptions.size(); ++i) {
-    const std::string_view argument = cursor.current();
     if (const auto value = cursor.value(kPackingOptions[i], problem)) {
       if (given[i]) {
-        problem = UsageProblem{std::string(argument)};
+        problem = UsageProblem{
+            UsageFault::kGivenTwice, std::string(kPackingOptions[i]), {}, {}};
       } else {
         takePackingOption(kPackingOptions[i], *value, packing, problem);
       }
@@ -35,6 +50,11 @@ bool takePacking(OptionCursor& cursor, Packing& packing,
 
 }  // namespace
 
+CommandHelp glyphsCommandHelp() {
+  return {"glyphs", "FONT [FONT...] --chars SET", texts::kGlyphsSummary,
+          kGlyphsOptions, texts::kGlyphsExitStatuses};
+}
+
 std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::vector<std::string_view>& arguments) {
   GlyphsOptions options;
@@ -44,20 +64,20 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
   OptionCursor cursor(arguments);
   while (!cursor.done() && !problem) {
     const std::string_view argument = cursor.current();
-    if (argument == "--skip-missing" && !options.skipMissing) {
-      options.skipMissing = true;
-      cursor.next();
-    } else if (takeText(cursor, "--chars", options.chars, problem) ||
-               takeText(cursor, "--chars-from", options.charsFrom, problem) ||
-               takeText(cursor, "--first", first, problem) ||
-               takeText(cursor, "--map", options.map, problem) ||
-               takeText(cursor, "--hex", options.hex, problem) ||
-               takePacking(cursor, options.packing, packingGiven, problem)) {
-    } else if (!argument.empty() && argument.substr(0, 1) != "-") {
+    if (takeFlag(cursor, "--skip-missing", options.skipMissing, problem) ||
+        takeText(cursor, "--chars", options.chars, problem) ||
+        takeText(cursor, "--chars-from", options.charsFrom, problem) ||
+        takeText(cursor, "--first", first, problem) ||
+        takeText(cursor, "--map", options.map, problem) ||
+        takeText(cursor, "--hex", options.hex, problem) ||
+        takePacking(cursor, options.packing, packingGiven, problem)) {
+    } else if (argument.empty()) {
+      problem = UsageProblem{UsageFault::kStrayArgument, {}, {}, {}};
+    } else if (argument.front() != '-') {
       options.fonts.emplace_back(argument);
       cursor.next();
     } else {
-      problem = UsageProblem{std::string(argument)};
+      problem = unknownOption(argument, kGlyphsOptions);
     }
   }
   if (problem) {
@@ -67,15 +87,19 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::optional<int> number =
         numberIn(*first, kFirstCharacterNumber, kLastCharacterNumber);
     if (!number) {
-      return UsageProblem{*first};
+      return UsageProblem{UsageFault::kBadValue, "--first", *first, {}};
     }
     options.first = *number;
   }
   if (options.fonts.empty()) {
-    return UsageProblem{"glyphs"};
+    return UsageProblem{UsageFault::kMissingOperand,
+                        std::string(texts::kUsageMissingFont),
+                        {},
+                        {}};
   }
   if (!options.chars && !options.charsFrom) {
-    return UsageProblem{"--chars"};
+    return UsageProblem{
+        UsageFault::kMissingOption, "--chars", {}, "--chars-from"};
   }
   return options;
 }

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "commands/command_help.h"
 #include "commands/options.h"
 #include "fonts/packing.h"
 
@@ -24,10 +25,12 @@ struct GlyphsOptions {
   std::optional<std::string> hex;
 };
 
+// The help of glyphs, its usage line and its table of options.
+CommandHelp glyphsCommandHelp();
+
 // Reads the arguments after "glyphs": one FONT or more, in order, and at
 // least one of --chars and --chars-from, each option at most once, --first
-// a number from 1 to 5119. A usage error names the argument that is wrong;
-// "--chars" when neither is given, "glyphs" when no FONT is.
+// a number from 1 to 5119. A usage error says what is wrong.
 std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::vector<std::string_view>& arguments);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "texts/texts.h"
+
 namespace quorvane {
 namespace {
 
@@ -39,26 +41,60 @@ TEST(ShowOptions, ReadsEachOption) {
   EXPECT_EQ(std::get<ShowOptions>(standardInput).file, "-");
 }
 
-TEST(ShowOptions, AUsageErrorNamesTheArgument) {
+TEST(ShowOptions, AUsageErrorSaysWhatIsWrong) {
+  using F = UsageFault;
   const struct {
     std::vector<std::string_view> args;
-    const char* named;
+    UsageProblem problem;
   } cases[] = {
-      {{}, "show"},
-      {{"--ascii"}, "show"},
-      {{"a.hex", "b.hex"}, "b.hex"},
-      {{"a.hex", "--ascii", "--ascii"}, "--ascii"},
-      {{"a.hex", "--numbers", "0-3"}, "0-3"},
-      {{"a.hex", "--numbers"}, "--numbers"},
-      {{"a.hex", "--numbers", "1", "--numbers", "2"}, "--numbers"},
-      {{"a.hex", "--polarity", "dark"}, "dark"},
-      {{"a.hex", "--scan", "row", "--scan", "row"}, "--scan"},
-      {{"a.hex", "--colour"}, "--colour"},
+      {{}, {F::kMissingOperand, std::string(texts::kUsageMissingFile), "", ""}},
+      {{"--ascii"},
+       {F::kMissingOperand, std::string(texts::kUsageMissingFile), "", ""}},
+      {{"a.hex", "b.hex"}, {F::kStrayArgument, "b.hex", "", ""}},
+      {{"a.hex", "--ascii", "--ascii"}, {F::kGivenTwice, "--ascii", "", ""}},
+      {{"a.hex", "--all", "--all"}, {F::kGivenTwice, "--all", "", ""}},
+      {{"a.hex", "--batch", "--batch"}, {F::kGivenTwice, "--batch", "", ""}},
+      {{"a.hex", "--batch=no"}, {F::kUnexpectedValue, "--batch", "no", ""}},
+      {{"a.hex", "--numbers", "0-3"}, {F::kBadValue, "--numbers", "0-3", ""}},
+      {{"a.hex", "--numbers=5120"}, {F::kBadValue, "--numbers", "5120", ""}},
+      {{"a.hex", "--numbers"}, {F::kMissingValue, "--numbers", "", ""}},
+      {{"a.hex", "--numbers", "1", "--numbers", "2"},
+       {F::kGivenTwice, "--numbers", "", ""}},
+      {{"a.hex", "--polarity", "dark"},
+       {F::kBadValue, "--polarity", "dark", ""}},
+      {{"a.hex", "--scan", "row", "--scan", "row"},
+       {F::kGivenTwice, "--scan", "", ""}},
+      {{"a.hex", "--bit-order"}, {F::kMissingValue, "--bit-order", "", ""}},
+      {{"a.hex", "--colour"}, {F::kUnknownOption, "--colour", "", ""}},
+      {{"a.hex", "--asci"}, {F::kUnknownOption, "--asci", "", "--ascii"}},
+      {{"a.hex", "--map"}, {F::kMissingValue, "--map", "", ""}},
+      {{"a.hex", "--message="}, {F::kMissingValue, "--message", "", ""}},
+      {{"a.hex", "--message-from", "--map"},
+       {F::kMissingValue, "--message-from", "", ""}},
+      {{"a.hex", "--map", "m.tsv"},
+       {F::kNeeds, "--map", "",
+        "--message" + std::string(texts::kOr) + "--message-from"}},
+      {{"a.hex", "--message", "A"}, {F::kNeeds, "--message", "", "--map"}},
+      {{"a.hex", "--message-from", "m.txt"},
+       {F::kNeeds, "--message-from", "", "--map"}},
+      {{"a.hex", "--map", "m.tsv", "--message", "A", "--message-from", "m.txt"},
+       {F::kExcludes, "--message-from", "", "--message"}},
+      {{"a.hex", "--map", "m.tsv", "--message", "A", "--batch"},
+       {F::kExcludes, "--message", "", "--batch"}},
+      {{"a.hex", "--map", "m.tsv", "--message-from", "m.txt", "--all"},
+       {F::kExcludes, "--message-from", "", "--all"}},
+      {{"a.hex", "--map", "m.tsv", "--message", "A", "--numbers", "1"},
+       {F::kExcludes, "--message", "", "--numbers"}},
   };
   for (const auto& c : cases) {
+    const std::string name = c.problem.argument + " " + c.problem.value;
     const auto parsed = parseShowOptions(c.args);
-    ASSERT_TRUE(std::holds_alternative<UsageProblem>(parsed)) << c.named;
-    EXPECT_EQ(std::get<UsageProblem>(parsed).argument, c.named);
+    ASSERT_TRUE(std::holds_alternative<UsageProblem>(parsed)) << name;
+    const auto& problem = std::get<UsageProblem>(parsed);
+    EXPECT_EQ(problem.fault, c.problem.fault) << name;
+    EXPECT_EQ(problem.argument, c.problem.argument) << name;
+    EXPECT_EQ(problem.value, c.problem.value) << name;
+    EXPECT_EQ(problem.other, c.problem.other) << name;
   }
 }
 
