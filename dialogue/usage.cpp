@@ -1,6 +1,7 @@
 #include "dialogue/usage.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "texts/texts.h"
 
@@ -122,9 +123,8 @@ UsageProblem unknownOption(std::string_view argument, OptionTable options) {
             {}};
   }
   std::vector<std::string_view> known;
-  for (const OptionHelp& option : options) {
-    known.push_back(option.name);
-  }
+  std::transform(options.begin(), options.end(), std::back_inserter(known),
+                 [](const OptionHelp& option) { return option.name; });
   return {UsageFault::kUnknownOption,
           std::string(name),
           {},

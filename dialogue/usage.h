@@ -30,7 +30,9 @@ struct OptionHelp {
 // The rows of one command's table, in the order the help lists them.
 class OptionTable {
  public:
+  // Implicit, so that a command's array of rows is its table.
   template <std::size_t N>
+  // cppcheck-suppress noExplicitConstructor
   constexpr OptionTable(  // NOLINT(google-explicit-constructor)
       const OptionHelp (&rows)[N])
       : rows_(rows), size_(N) {}
