@@ -4,9 +4,11 @@
 #ifndef QUORVANE_COMMANDS_COMMANDS_H_
 #define QUORVANE_COMMANDS_COMMANDS_H_
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "commands/command_help.h"
 #include "commands/platform.h"
 #include "console/console.h"
 
@@ -19,15 +21,25 @@ using CommandRun = int (*)(const std::vector<std::string_view>& arguments,
 struct Command {
   std::string_view name;
   CommandRun run;
+  CommandHelp (*help)();  // its usage, options and exit statuses
 };
 
 // The command named `name`; null when there is none of that name.
 const Command* findCommand(std::string_view name);
 
 // Runs what the arguments (after the program's name) ask for; returns the
-// exit status.
+// exit status. "CMD --help", "CMD -h" and "help CMD" print the command's
+// help; "help" alone, like the dialogue's --help and -h, the overview.
 int runCommandLine(const std::vector<std::string_view>& arguments,
                    Console& console, Platform& platform);
+
+// What --help prints: the dialogue's usage and options, each command's
+// usage line and section, the exit statuses.
+std::string overviewText();
+
+// The command (or "help") closest to a word that names none; empty when
+// none is near.
+std::string_view closestCommand(std::string_view given);
 
 // The dialogue, with --hex, --help and --version: the default command.
 int runDialogueCommand(const std::vector<std::string_view>& arguments,

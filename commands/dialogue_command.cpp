@@ -1,5 +1,7 @@
 // The dialogue as the default command; the build's banner settings and
 // version come in here only.
+#include <string>
+
 #include "commands/commands.h"
 #include "dialogue/banner_settings.h"
 #include "dialogue/command_line.h"
@@ -13,11 +15,17 @@ int runDialogueCommand(const std::vector<std::string_view>& arguments,
   const CommandLine commandLine = parseCommandLine(arguments);
   switch (commandLine.action) {
     case Action::kHelp:
-      return showHelp(console);
+      return showHelp(console, overviewText());
     case Action::kVersion:
       return showVersion(console, QUORVANE_VERSION);
-    case Action::kUsageError:
-      return showUsageError(console, commandLine.badArgument);
+    case Action::kUsageError: {
+      UsageProblem problem = commandLine.problem;
+      if (problem.fault == UsageFault::kUnknownCommand) {
+        problem.other = std::string(closestCommand(problem.argument));
+      }
+      return showUsageError(console, commandLine.badArgument,
+                            usageReason(console, problem, dialogueOptions()));
+    }
     case Action::kDialogue:
       break;
   }

@@ -368,7 +368,7 @@ int runGlyphsCommand(const std::vector<std::string_view>& arguments,
                      Console& console, Platform& platform) {
   const auto parsed = parseGlyphsOptions(arguments);
   if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
-    return showCommandUsageError(console, problem->argument);
+    return showCommandUsageError(console, glyphsCommandHelp(), *problem);
   }
   try {
     return runGlyphs(std::get<GlyphsOptions>(parsed), console, platform);

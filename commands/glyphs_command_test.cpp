@@ -7,6 +7,7 @@
 
 #include "commands/display_sheet.h"
 #include "commands/fake_platform_test.h"
+#include "commands/glyphs_options.h"
 #include "console/memory_console.h"
 #include "tests/cases/case_table.h"
 #include "texts/texts.h"
@@ -426,51 +427,91 @@ TEST(GlyphsCommand, ALaterFontIsAskedOnlyForWhatTheFontsBeforeItLack) {
   }
 }
 
-TEST(GlyphsCommand, AUsageErrorNamesTheArgument) {
+TEST(GlyphsCommand, AUsageErrorSaysWhatIsWrongAndOpensNothing) {
+  using F = UsageFault;
   const struct {
     std::vector<std::string_view> args;
-    const char* named;
+    UsageProblem problem;
   } cases[] = {
-      {{"font.psf", "--chars", "U+41", "--frist", "2"}, "--frist"},
-      {{"font.psf", "--chars", "U+41", "--first", "0"}, "0"},
-      {{"font.psf", "--chars", "U+41", "--first", "5120"}, "5120"},
-      {{"font.psf", "--chars", "U+41", "--scan", "diagonal"}, "diagonal"},
-      {{"font.psf"}, "--chars"},
-      {{"--chars", "U+41"}, "glyphs"},
-      {{"font.psf", "--chars"}, "--chars"},
-      {{"font.psf", "--chars", "U+41", "--map", "--hex"}, "--map"},
-      {{"font.psf", "--chars", "U+41", "--chars", "U+42"}, "--chars"},
+      {{"font.psf", "--chars", "U+41", "--frist", "2"},
+       {F::kUnknownOption, "--frist", "", "--first"}},
+      {{"font.psf", "--chars", "U+41", "--first", "0"},
+       {F::kBadValue, "--first", "0", ""}},
+      {{"font.psf", "--chars", "U+41", "--first", "5120"},
+       {F::kBadValue, "--first", "5120", ""}},
+      {{"font.psf", "--chars", "U+41", "--first=1x"},
+       {F::kBadValue, "--first", "1x", ""}},
+      {{"font.psf", "--chars", "U+41", "--scan", "diagonal"},
+       {F::kBadValue, "--scan", "diagonal", ""}},
+      {{"font.psf", "--bit-order=msb", "--chars", "U+41"},
+       {F::kBadValue, "--bit-order", "msb", ""}},
+      {{"font.psf", "--chars", "U+41", "--polarity", "dark"},
+       {F::kBadValue, "--polarity", "dark", ""}},
+      {{"font.psf"}, {F::kMissingOption, "--chars", "", "--chars-from"}},
+      {{"--chars", "U+41"},
+       {F::kMissingOperand, std::string(texts::kUsageMissingFont), "", ""}},
+      {{"font.psf", "--chars"}, {F::kMissingValue, "--chars", "", ""}},
+      {{"font.psf", "--chars="}, {F::kMissingValue, "--chars", "", ""}},
+      {{"font.psf", "--chars", "U+41", "--map", "--hex"},
+       {F::kMissingValue, "--map", "", ""}},
+      {{"font.psf", "--chars", "U+41", "--hex="},
+       {F::kMissingValue, "--hex", "", ""}},
+      {{"font.psf", "--chars", "U+41", "--chars-from"},
+       {F::kMissingValue, "--chars-from", "", ""}},
+      {{"font.psf", "--chars", "U+41", "--chars", "U+42"},
+       {F::kGivenTwice, "--chars", "", ""}},
       {{"font.psf", "--chars", "U+41", "--scan", "row", "--scan=column"},
-       "--scan=column"},
+       {F::kGivenTwice, "--scan", "", ""}},
       {{"font.psf", "--polarity=lit-zero", "--chars", "U+41", "--polarity",
         "lit-zero"},
-       "--polarity"},
-      {{"font.psf", "--chars", "U+41", "-x.psf"}, "-x.psf"},
-      {{"font.psf", "--chars", "U+41", "dir/more.bdf", "--first"}, "--first"},
+       {F::kGivenTwice, "--polarity", "", ""}},
+      {{"font.psf", "--chars", "U+41", "--skip-missing", "--skip-missing"},
+       {F::kGivenTwice, "--skip-missing", "", ""}},
+      {{"font.psf", "--chars", "U+41", "--skip-missing=yes"},
+       {F::kUnexpectedValue, "--skip-missing", "yes", ""}},
+      {{"font.psf", "--chars", "U+41", "-x.psf"},
+       {F::kUnknownOption, "-x.psf", "", ""}},
+      {{"font.psf", "--chars", "U+41", "--chars-fro", "a.txt"},
+       {F::kUnknownOption, "--chars-fro", "", "--chars-from"}},
+      {{"font.psf", "--chars", "U+41", ""}, {F::kStrayArgument, "", "", ""}},
+      {{"font.psf", "--chars", "U+41", "dir/more.bdf", "--first"},
+       {F::kMissingValue, "--first", "", ""}},
       // --outline-size: 6 to 12, once, and only with --outlines.
       {{"font.psf", "--chars", "U+41", "--outlines", "--outline-size", "5"},
-       "5"},
+       {F::kBadValue, "--outline-size", "5", ""}},
       {{"font.psf", "--chars", "U+41", "--outlines", "--outline-size=13"},
-       "13"},
+       {F::kBadValue, "--outline-size", "13", ""}},
       {{"font.psf", "--chars", "U+41", "--outline-size", "8"},
-       "--outline-size"},
+       {F::kNeeds, "--outline-size", "", "--outlines"}},
       {{"font.psf", "--chars", "U+41", "--outlines", "--outlines"},
-       "--outlines"},
+       {F::kGivenTwice, "--outlines", "", ""}},
       {{"font.psf", "--chars", "U+41", "--outlines", "--outline-size"},
-       "--outline-size"},
+       {F::kMissingValue, "--outline-size", "", ""}},
       {{"font.psf", "--chars", "U+41", "--outlines", "--outline-size", "8",
         "--outline-size", "9"},
-       "--outline-size"},
+       {F::kGivenTwice, "--outline-size", "", ""}},
   };
+  const CommandHelp help = glyphsCommandHelp();
   for (const auto& c : cases) {
+    const std::string name = c.problem.argument + " " + c.problem.value;
+    const auto parsed = parseGlyphsOptions(c.args);
+    ASSERT_TRUE(std::holds_alternative<UsageProblem>(parsed)) << name;
+    const auto& problem = std::get<UsageProblem>(parsed);
+    EXPECT_EQ(problem.fault, c.problem.fault) << name;
+    EXPECT_EQ(problem.argument, c.problem.argument) << name;
+    EXPECT_EQ(problem.value, c.problem.value) << name;
+    EXPECT_EQ(problem.other, c.problem.other) << name;
     FakePlatform platform;
     const Outcome run = glyphs(platform, c.args);
-    EXPECT_EQ(run.status, 2) << c.named;
-    EXPECT_EQ(run.out, "") << c.named;
-    const std::string named = std::string(texts::kBadArgumentsPrefix) +
-                              c.named + std::string(texts::kBadArgumentsSuffix);
-    EXPECT_EQ(run.err.rfind(named, 0), 0U) << c.named << ": " << run.err;
-    EXPECT_EQ(platform.fontsOpened, 0) << c.named;
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_EQ(run.out, "") << name;
+    // The reason, then only this command's usage and where its help is.
+    MemoryConsole console("");
+    EXPECT_EQ(run.err,
+              usageReason(console, problem, help.options) + usageLines(help) +
+                  std::string(texts::kSeeHelpPrefix) + "glyphs --help\n")
+        << name;
+    EXPECT_EQ(platform.fontsOpened, 0) << name;
   }
 }
 

@@ -12,6 +12,24 @@ namespace {
 constexpr int kSmallestOutlineSize = 6;
 constexpr int kLargestOutlineSize = 12;
 
+// The options of glyphs, in the order its help lists them.
+constexpr OptionHelp kGlyphsOptions[] = {
+    {"--chars", "SET", texts::kTakesCharSet, texts::kGlyphsCharsHelp},
+    {"--chars-from", "FILE", texts::kTakesFileName,
+     texts::kGlyphsCharsFromHelp},
+    {"--first", "N", texts::kTakesNumber, texts::kGlyphsFirstHelp},
+    kScanOption,
+    kBitOrderOption,
+    kPolarityOption,
+    {"--skip-missing", "", "", texts::kGlyphsSkipMissingHelp},
+    {"--outlines", "", "", texts::kGlyphsOutlinesHelp},
+    {"--outline-size", "N", texts::kTakesOutlineSize,
+     texts::kGlyphsOutlineSizeHelp},
+    {"--map", "FILE", texts::kTakesFileName, texts::kGlyphsMapHelp},
+    {"--hex", "FILE", texts::kTakesFileName, texts::kGlyphsHexHelp},
+    kHelpOption,
+};
+
 constexpr std::array<std::string_view, 3> kPackingOptions = {
     "--scan", "--bit-order", "--polarity"};
 
@@ -21,10 +39,10 @@ bool takePacking(OptionCursor& cursor, Packing& packing,
                  std::array<bool, kPackingOptions.size()>& given,
                  std::optional<UsageProblem>& problem) {
   for (std::size_t i = 0; i < kPackingOptions.size(); ++i) {
-    const std::string_view argument = cursor.current();
     if (const auto value = cursor.value(kPackingOptions[i], problem)) {
       if (given[i]) {
-        problem = UsageProblem{std::string(argument)};
+        problem = UsageProblem{
+            UsageFault::kGivenTwice, std::string(kPackingOptions[i]), {}, {}};
       } else {
         takePackingOption(kPackingOptions[i], *value, packing, problem);
       }
@@ -40,6 +58,11 @@ bool takePacking(OptionCursor& cursor, Packing& packing,
 
 }  // namespace
 
+CommandHelp glyphsCommandHelp() {
+  return {"glyphs", "FONT [FONT...] --chars SET", texts::kGlyphsSummary,
+          kGlyphsOptions, texts::kGlyphsExitStatuses};
+}
+
 std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::vector<std::string_view>& arguments) {
   GlyphsOptions options;
@@ -50,24 +73,22 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
   OptionCursor cursor(arguments);
   while (!cursor.done() && !problem) {
     const std::string_view argument = cursor.current();
-    if (argument == "--skip-missing" && !options.skipMissing) {
-      options.skipMissing = true;
-      cursor.next();
-    } else if (argument == "--outlines" && !options.outlines) {
-      options.outlines = true;
-      cursor.next();
-    } else if (takeText(cursor, "--chars", options.chars, problem) ||
-               takeText(cursor, "--chars-from", options.charsFrom, problem) ||
-               takeText(cursor, "--first", first, problem) ||
-               takeText(cursor, "--outline-size", outlineSize, problem) ||
-               takeText(cursor, "--map", options.map, problem) ||
-               takeText(cursor, "--hex", options.hex, problem) ||
-               takePacking(cursor, options.packing, packingGiven, problem)) {
-    } else if (!argument.empty() && argument.substr(0, 1) != "-") {
+    if (takeFlag(cursor, "--skip-missing", options.skipMissing, problem) ||
+        takeFlag(cursor, "--outlines", options.outlines, problem) ||
+        takeText(cursor, "--outline-size", outlineSize, problem) ||
+        takeText(cursor, "--chars", options.chars, problem) ||
+        takeText(cursor, "--chars-from", options.charsFrom, problem) ||
+        takeText(cursor, "--first", first, problem) ||
+        takeText(cursor, "--map", options.map, problem) ||
+        takeText(cursor, "--hex", options.hex, problem) ||
+        takePacking(cursor, options.packing, packingGiven, problem)) {
+    } else if (argument.empty()) {
+      problem = UsageProblem{UsageFault::kStrayArgument, {}, {}, {}};
+    } else if (argument.front() != '-') {
       options.fonts.emplace_back(argument);
       cursor.next();
     } else {
-      problem = UsageProblem{std::string(argument)};
+      problem = unknownOption(argument, kGlyphsOptions);
     }
   }
   if (problem) {
@@ -77,7 +98,7 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::optional<int> number =
         numberIn(*first, kFirstCharacterNumber, kLastCharacterNumber);
     if (!number) {
-      return UsageProblem{*first};
+      return UsageProblem{UsageFault::kBadValue, "--first", *first, {}};
     }
     options.first = *number;
   }
@@ -85,18 +106,24 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::optional<int> size =
         numberIn(*outlineSize, kSmallestOutlineSize, kLargestOutlineSize);
     if (!size) {
-      return UsageProblem{*outlineSize};
+      return UsageProblem{
+          UsageFault::kBadValue, "--outline-size", *outlineSize, {}};
     }
     if (!options.outlines) {
-      return UsageProblem{"--outline-size"};
+      return UsageProblem{
+          UsageFault::kNeeds, "--outline-size", {}, "--outlines"};
     }
     options.outlineSize = *size;
   }
   if (options.fonts.empty()) {
-    return UsageProblem{"glyphs"};
+    return UsageProblem{UsageFault::kMissingOperand,
+                        std::string(texts::kUsageMissingFont),
+                        {},
+                        {}};
   }
   if (!options.chars && !options.charsFrom) {
-    return UsageProblem{"--chars"};
+    return UsageProblem{
+        UsageFault::kMissingOption, "--chars", {}, "--chars-from"};
   }
   return options;
 }

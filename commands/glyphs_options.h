@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "commands/command_help.h"
 #include "commands/options.h"
 #include "fonts/packing.h"
 
@@ -27,11 +28,13 @@ struct GlyphsOptions {
   std::optional<std::string> hex;
 };
 
+// The help of glyphs, its usage line and its table of options.
+CommandHelp glyphsCommandHelp();
+
 // Reads the arguments after "glyphs": one FONT or more, in order, and at
 // least one of --chars and --chars-from, each option at most once, --first
 // a number from 1 to 5119, --outline-size one from 6 to 12 and only with
-// --outlines. A usage error names the argument that is wrong; "--chars"
-// when neither is given, "glyphs" when no FONT is.
+// --outlines. A usage error says what is wrong.
 std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::vector<std::string_view>& arguments);
 

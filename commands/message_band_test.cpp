@@ -7,6 +7,7 @@
 
 #include "commands/fake_platform_test.h"
 #include "commands/show_command.h"
+#include "commands/show_options.h"
 #include "console/memory_console.h"
 #include "texts/texts.h"
 
@@ -171,29 +172,24 @@ TEST(MessageBand, LinesCarryNoTrailingSpaces) {
 TEST(MessageBand, RefusesWhatDoesNotGoTogether) {
   FakePlatform platform = withFiles();
   platform.files.content["m.txt"] = "A";
-  const struct {
-    std::vector<std::string_view> args;
-    const char* named;
-  } cases[] = {
-      {{"d.hex", "--map", "map.tsv"}, "--map"},
-      {{"d.hex", "--message", "A"}, "--message"},
-      {{"d.hex", "--message-from", "m.txt"}, "--message-from"},
-      {{"d.hex", "--map", "map.tsv", "--message", "A", "--message-from",
-        "m.txt"},
-       "--message-from"},
-      {{"d.hex", "--map", "map.tsv", "--message", "A", "--batch"}, "--message"},
-      {{"d.hex", "--map", "map.tsv", "--message", "A", "--all"}, "--message"},
-      {{"d.hex", "--map", "map.tsv", "--message", "A", "--numbers", "1"},
-       "--message"},
+  const std::vector<std::string_view> cases[] = {
+      {"d.hex", "--map", "map.tsv"},
+      {"d.hex", "--message", "A"},
+      {"d.hex", "--message-from", "m.txt"},
+      {"d.hex", "--map", "map.tsv", "--message", "A", "--message-from",
+       "m.txt"},
+      {"d.hex", "--map", "map.tsv", "--message", "A", "--batch"},
+      {"d.hex", "--map", "map.tsv", "--message", "A", "--all"},
+      {"d.hex", "--map", "map.tsv", "--message", "A", "--numbers", "1"},
   };
-  for (const auto& c : cases) {
-    const Outcome run = show(platform, c.args);
-    EXPECT_EQ(run.status, 2) << c.named;
-    EXPECT_EQ(run.out, "") << c.named;
-    EXPECT_NE(
-        run.err.find(std::string(texts::kBadArgumentsPrefix) + c.named + "'"),
-        std::string::npos)
-        << c.named << ": " << run.err;
+  const std::string help = std::string(texts::kSeeHelpPrefix) + "show --help\n";
+  for (const auto& args : cases) {
+    const Outcome run = show(platform, args);
+    EXPECT_EQ(run.status, 2) << args.back();
+    EXPECT_EQ(run.out, "") << args.back();
+    // Only show's usage follows the reason.
+    EXPECT_EQ(run.err.substr(run.err.size() - help.size()), help) << run.err;
+    EXPECT_NE(run.err.find(usageLines(showCommandHelp())), std::string::npos);
   }
   platform.files.content["bad.tsv"] = "number\n";
   const Outcome bad =

@@ -182,7 +182,7 @@ int runMessageCommand(const std::vector<std::string_view>& arguments,
                       Console& console, Platform& platform) {
   const auto parsed = parseMessageOptions(arguments);
   if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
-    return showCommandUsageError(console, problem->argument);
+    return showCommandUsageError(console, messageCommandHelp(), *problem);
   }
   return statusOfReadingRun(console, [&] {
     return runMessage(std::get<MessageOptions>(parsed), console, platform);

@@ -8,6 +8,7 @@
 #include "commands/character_map.h"
 #include "commands/code_points.h"
 #include "commands/fake_platform_test.h"
+#include "commands/message_options.h"
 #include "console/memory_console.h"
 #include "dialogue/dialogue.h"
 #include "texts/texts.h"
@@ -327,35 +328,62 @@ TEST(MessageCommand, RefusesAMapOrAMessageItCannotRead) {
   }
 }
 
-TEST(MessageCommand, UsageErrorsNameTheArgument) {
+TEST(MessageCommand, UsageErrorsSayWhatIsWrong) {
   FakePlatform platform = withMap();
+  using F = UsageFault;
   const struct {
     std::vector<std::string_view> args;
-    const char* named;
+    UsageProblem problem;
   } cases[] = {
-      {{"A"}, "--map"},
-      {{"--map", "map.tsv"}, "message"},
-      {{"--map", "map.tsv", "A", "B"}, "B"},
-      {{"--map", "map.tsv", "A", "--from", "m.txt"}, "--from"},
-      {{"--map", "map.tsv", "--from", "m.txt", "A"}, "A"},
-      {{"--map", "map.tsv", "--from", "m.txt", "-"}, "-"},
-      {{"--map", "map.tsv", "--map=", "A"}, "--map="},
-      {{"--map", "map.tsv", "A", "--as", "slots"}, "slots"},
-      {{"--map", "map.tsv", "A", "--format", "h"}, "h"},
-      {{"--map", "map.tsv", "A", "--missing", "0"}, "0"},
-      {{"--map", "map.tsv", "A", "--missing", "5120"}, "5120"},
-      {{"--map", "map.tsv", "A", "--missing"}, "--missing"},
-      {{"--map", "map.tsv", "A", "--color"}, "--color"},
-      {{"--map", "map.tsv", "A", "--as", "slot", "--as", "slot"}, "--as"},
+      {{"A"}, {F::kMissingOption, "--map", "", ""}},
+      {{"--map", "map.tsv"},
+       {F::kMissingOperand, std::string(texts::kUsageMissingMessage), "", ""}},
+      {{"--map", "map.tsv", "A", "B"}, {F::kStrayArgument, "B", "", ""}},
+      {{"--map", "map.tsv", "A", "--from", "m.txt"},
+       {F::kExcludes, "--from", "", "TEXT"}},
+      {{"--map", "map.tsv", "--from", "m.txt", "A"},
+       {F::kStrayArgument, "A", "", ""}},
+      {{"--map", "map.tsv", "--from", "m.txt", "-"},
+       {F::kStrayArgument, "-", "", ""}},
+      {{"--map", "map.tsv", "--map=", "A"}, {F::kMissingValue, "--map", "", ""}},
+      {{"--map", "map.tsv", "A", "--as", "slots"},
+       {F::kBadValue, "--as", "slots", ""}},
+      {{"--map", "map.tsv", "A", "--format", "h"},
+       {F::kBadValue, "--format", "h", ""}},
+      {{"--map", "map.tsv", "A", "--missing", "0"},
+       {F::kBadValue, "--missing", "0", ""}},
+      {{"--map", "map.tsv", "A", "--missing", "5120"},
+       {F::kBadValue, "--missing", "5120", ""}},
+      {{"--map", "map.tsv", "A", "--missing"},
+       {F::kMissingValue, "--missing", "", ""}},
+      {{"--map", "map.tsv", "A", "--from"},
+       {F::kMissingValue, "--from", "", ""}},
+      {{"--map=", "A"}, {F::kMissingValue, "--map", "", ""}},
+      {{"--map", "map.tsv", "A", "--color"},
+       {F::kUnknownOption, "--color", "", ""}},
+      {{"--map", "map.tsv", "A", "--fromat", "c"},
+       {F::kUnknownOption, "--fromat", "", "--format"}},
+      {{"--map", "map.tsv", "A", "--as", "slot", "--as", "slot"},
+       {F::kGivenTwice, "--as", "", ""}},
   };
+  const CommandHelp help = messageCommandHelp();
   for (const auto& c : cases) {
+    const std::string name = c.problem.argument + " " + c.problem.value;
+    const auto parsed = parseMessageOptions(c.args);
+    ASSERT_TRUE(std::holds_alternative<UsageProblem>(parsed)) << name;
+    const auto& problem = std::get<UsageProblem>(parsed);
+    EXPECT_EQ(problem.fault, c.problem.fault) << name;
+    EXPECT_EQ(problem.argument, c.problem.argument) << name;
+    EXPECT_EQ(problem.value, c.problem.value) << name;
+    EXPECT_EQ(problem.other, c.problem.other) << name;
     const Outcome run = message(platform, c.args);
-    EXPECT_EQ(run.status, 2) << c.named;
-    EXPECT_EQ(run.out, "") << c.named;
-    EXPECT_NE(
-        run.err.find(std::string(texts::kBadArgumentsPrefix) + c.named + "'"),
-        std::string::npos)
-        << c.named << ": " << run.err;
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_EQ(run.out, "") << name;
+    MemoryConsole console("");
+    EXPECT_EQ(run.err,
+              usageReason(console, problem, help.options) + usageLines(help) +
+                  std::string(texts::kSeeHelpPrefix) + "message --help\n")
+        << name;
   }
 }
 

@@ -3,6 +3,28 @@
 #include "dialogue/dialogue.h"
 
 namespace quorvane {
+namespace {
+
+// The options of message, in the order its help lists them.
+constexpr OptionHelp kMessageOptions[] = {
+    {"--map", "MAP", texts::kTakesFileName, texts::kMessageMapHelp},
+    {"--from", "FILE", texts::kTakesFileName, texts::kMessageFromHelp},
+    {"--as", "number|slot|address", "", texts::kMessageAsHelp},
+    {"--format", "c", "", texts::kMessageFormatHelp},
+    {"--missing", "N", texts::kTakesNumber, texts::kMessageMissingHelp},
+    kHelpOption,
+};
+
+UsageProblem badValue(std::string_view option, std::string_view value) {
+  return {UsageFault::kBadValue, std::string(option), std::string(value), {}};
+}
+
+}  // namespace
+
+CommandHelp messageCommandHelp() {
+  return {"message", "--map MAP [TEXT | --from FILE | -]",
+          texts::kMessageSummary, kMessageOptions, texts::kMessageExitStatuses};
+}
 
 std::variant<MessageOptions, UsageProblem> parseMessageOptions(
     const std::vector<std::string_view>& arguments) {
@@ -23,8 +45,11 @@ std::variant<MessageOptions, UsageProblem> parseMessageOptions(
     }
     const bool message =
         !argument.empty() && (argument == "-" || argument.front() != '-');
-    if (!message || options.source.text || options.source.file) {
-      problem = UsageProblem{std::string(argument)};
+    if (!message && !argument.empty()) {
+      problem = unknownOption(argument, kMessageOptions);
+    } else if (!message || options.source.text || options.source.file) {
+      problem = UsageProblem{
+          UsageFault::kStrayArgument, std::string(argument), {}, {}};
     } else if (argument == "-") {
       // Built from the argument, not a literal: GCC 12 under the
       // sanitizers misreads the literal's copy as overlapping.
@@ -38,7 +63,7 @@ std::variant<MessageOptions, UsageProblem> parseMessageOptions(
     return *problem;
   }
   if (options.source.text && options.source.file) {
-    return UsageProblem{"--from"};
+    return UsageProblem{UsageFault::kExcludes, "--from", {}, "TEXT"};
   }
   if (as) {
     if (*as == "slot") {
@@ -46,12 +71,12 @@ std::variant<MessageOptions, UsageProblem> parseMessageOptions(
     } else if (*as == "address") {
       options.value = MessageValue::kAddress;
     } else if (*as != "number") {
-      return UsageProblem{*as};
+      return badValue("--as", *as);
     }
   }
   if (format) {
     if (*format != "c") {
-      return UsageProblem{*format};
+      return badValue("--format", *format);
     }
     options.cSource = true;
   }
@@ -59,14 +84,17 @@ std::variant<MessageOptions, UsageProblem> parseMessageOptions(
     options.missing =
         numberIn(*missing, kFirstCharacterNumber, kLastCharacterNumber);
     if (!options.missing) {
-      return UsageProblem{*missing};
+      return badValue("--missing", *missing);
     }
   }
   if (options.maps.empty()) {
-    return UsageProblem{"--map"};
+    return UsageProblem{UsageFault::kMissingOption, "--map", {}, {}};
   }
   if (!options.source.text && !options.source.file) {
-    return UsageProblem{"message"};
+    return UsageProblem{UsageFault::kMissingOperand,
+                        std::string(texts::kUsageMissingMessage),
+                        {},
+                        {}};
   }
   return options;
 }

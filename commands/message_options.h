@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "commands/command_help.h"
 #include "commands/message_input.h"
 #include "commands/options.h"
 
@@ -26,10 +27,12 @@ struct MessageOptions {
   std::optional<int> missing;
 };
 
-// Reads the arguments after "message": --map once or more, and exactly
-// one of TEXT, --from FILE and "-" (standard input, as --from -); each
-// other option at most once. A usage error names the argument that is wrong;
-// "--map" when it is missing, "message" when no message is given.
+// The help of message, its usage line and its table of options.
+CommandHelp messageCommandHelp();
+
+// Reads the arguments after "message": --map, and exactly one of TEXT,
+// --from FILE and "-" (standard input, as --from -); each option at most
+// once. A usage error says what is wrong.
 std::variant<MessageOptions, UsageProblem> parseMessageOptions(
     const std::vector<std::string_view>& arguments);
 

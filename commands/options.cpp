@@ -22,37 +22,50 @@ bool choose(const std::array<std::pair<std::string_view, Value>, N>& choices,
   return false;
 }
 
+UsageProblem missingValue(std::string_view name) {
+  return {UsageFault::kMissingValue, std::string(name), {}, {}};
+}
+
+UsageProblem givenTwice(std::string_view name) {
+  return {UsageFault::kGivenTwice, std::string(name), {}, {}};
+}
+
 }  // namespace
 
 std::optional<std::string_view> OptionCursor::value(
     std::string_view name, std::optional<UsageProblem>& problem) {
   const std::string_view argument = current();
+  std::string_view value;
   if (argument == name) {
     if (at_ + 1 == arguments_.size() || startsWith(arguments_[at_ + 1], "--")) {
-      problem = UsageProblem{std::string(argument)};
+      problem = missingValue(name);
       return std::nullopt;
     }
     at_ += 2;
-    return arguments_[at_ - 1];
-  }
-  if (argument.size() > name.size() && startsWith(argument, name) &&
-      argument[name.size()] == '=') {
+    value = arguments_[at_ - 1];
+  } else if (argument.size() > name.size() && startsWith(argument, name) &&
+             argument[name.size()] == '=') {
     ++at_;
-    return argument.substr(name.size() + 1);
+    value = argument.substr(name.size() + 1);
+  } else {
+    return std::nullopt;
   }
-  return std::nullopt;
+  if (value.empty()) {
+    problem = missingValue(name);
+    return std::nullopt;
+  }
+  return value;
 }
 
 bool takeText(OptionCursor& cursor, std::string_view name,
               std::optional<std::string>& into,
               std::optional<UsageProblem>& problem) {
-  const std::string_view argument = cursor.current();
   const std::optional<std::string_view> value = cursor.value(name, problem);
   if (!value) {
     return problem.has_value();
   }
-  if (into || value->empty()) {
-    problem = UsageProblem{std::string(argument)};
+  if (into) {
+    problem = givenTwice(name);
   }
   into = std::string(*value);
   return true;
@@ -61,15 +74,25 @@ bool takeText(OptionCursor& cursor, std::string_view name,
 bool takeTexts(OptionCursor& cursor, std::string_view name,
                std::vector<std::string>& into,
                std::optional<UsageProblem>& problem) {
-  const std::string_view argument = cursor.current();
   const std::optional<std::string_view> value = cursor.value(name, problem);
   if (!value) {
     return problem.has_value();
   }
-  if (value->empty()) {
-    problem = UsageProblem{std::string(argument)};
-  }
   into.emplace_back(*value);
+  return true;
+}
+
+bool takeFlag(OptionCursor& cursor, std::string_view name, bool& flag,
+              std::optional<UsageProblem>& problem) {
+  const std::string_view argument = cursor.current();
+  if (argument != name) {
+    return false;
+  }
+  if (flag) {
+    problem = givenTwice(name);
+  }
+  flag = true;
+  cursor.next();
   return true;
 }
 
@@ -91,7 +114,8 @@ bool takePackingOption(std::string_view name, std::string_view value,
     return false;
   }
   if (!known) {
-    problem = UsageProblem{std::string(value)};
+    problem = UsageProblem{
+        UsageFault::kBadValue, std::string(name), std::string(value), {}};
   }
   return true;
 }
@@ -114,6 +138,26 @@ std::optional<int> numberIn(std::string_view text, int first, int last) {
     return std::nullopt;
   }
   return static_cast<int>(value);
+}
+
+}  // namespace quorvane
+
+namespace quorvane {
+
+bool asksForHelp(const std::vector<std::string_view>& arguments,
+                 OptionTable options) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      return true;
+    }
+    const OptionHelp* row = options.find(argument);
+    if (row != nullptr && !row->value.empty() && i + 1 < arguments.size() &&
+        !startsWith(arguments[i + 1], "--")) {
+      ++i;
+    }
+  }
+  return false;
 }
 
 }  // namespace quorvane

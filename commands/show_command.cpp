@@ -223,7 +223,7 @@ int runShowCommand(const std::vector<std::string_view>& arguments,
                    Console& console, Platform& platform) {
   const auto parsed = parseShowOptions(arguments);
   if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
-    return showCommandUsageError(console, problem->argument);
+    return showCommandUsageError(console, showCommandHelp(), *problem);
   }
   return statusOfReadingRun(console, [&] {
     return runShow(std::get<ShowOptions>(parsed), console, platform);

@@ -8,54 +8,91 @@
 namespace quorvane {
 namespace {
 
+// The options of show, in the order its help lists them.
+constexpr OptionHelp kShowOptions[] = {
+    {"--ascii", "", "", texts::kShowAsciiHelp},
+    {"--all", "", "", texts::kShowAllHelp},
+    {"--numbers", "LIST", texts::kTakesNumberList, texts::kShowNumbersHelp},
+    {"--batch", "", "", texts::kShowBatchHelp},
+    kScanOption,
+    kBitOrderOption,
+    kPolarityOption,
+    {"--map", "MAP", texts::kTakesFileName, texts::kShowMapHelp},
+    {"--message", "TEXT", texts::kTakesText, texts::kShowMessageHelp},
+    {"--message-from", "FILE", texts::kTakesFileName,
+     texts::kShowMessageFromHelp},
+    {"--bdf", "", "", texts::kShowBdfHelp},
+    kHelpOption,
+};
+
 constexpr std::array<std::string_view, 3> kPackingOptions = {
     "--scan", "--bit-order", "--polarity"};
 
-bool takeFlag(std::string_view argument, std::string_view name, bool& flag,
-              std::optional<UsageProblem>& problem) {
-  if (argument != name) {
-    return false;
-  }
-  if (flag) {
-    problem = UsageProblem{std::string(argument)};
-  }
-  flag = true;
-  return true;
+UsageProblem twoOptions(UsageFault fault, std::string_view option,
+                        std::string other) {
+  return {fault, std::string(option), {}, std::move(other)};
 }
 
-// The options that go together. A message goes with a map, one message at
-// a time, and draws alone.
-// --bdf goes with a map too, and takes --all (erased slots written as
-// well) and the 取模方式, nothing else.
-std::variant<ShowOptions, UsageProblem> checkedCombination(
-    ShowOptions options) {
+// --bdf goes with a map, and takes --all (erased slots written as well)
+// and the 取模方式, nothing else.
+std::variant<ShowOptions, UsageProblem> checkedBdf(ShowOptions options) {
+  const MessageSource& message = options.message;
+  const std::string_view other = message.text     ? "--message"
+                                 : message.file   ? "--message-from"
+                                 : options.batch  ? "--batch"
+                                 : options.ascii  ? "--ascii"
+                                 : !options.numbers.empty() ? "--numbers"
+                                                            : "";
+  if (!other.empty()) {
+    return twoOptions(UsageFault::kExcludes, "--bdf", std::string(other));
+  }
+  if (options.maps.empty()) {
+    return twoOptions(UsageFault::kNeeds, "--bdf", "--map");
+  }
+  return options;
+}
+
+// A message goes with a map, one message at a time, and draws alone.
+std::variant<ShowOptions, UsageProblem> checkedMessage(ShowOptions options) {
+  if (options.bdf) {
+    return checkedBdf(std::move(options));
+  }
   const MessageSource& message = options.message;
   if (message.text && message.file) {
-    return UsageProblem{"--message-from"};
+    return twoOptions(UsageFault::kExcludes, "--message-from", "--message");
   }
   const bool messageGiven = message.text || message.file;
-  const bool mapGiven = !options.maps.empty();
-  if (options.bdf) {
-    if (messageGiven || options.batch || options.ascii ||
-        !options.numbers.empty()) {
-      return UsageProblem{"--bdf"};
-    }
-    if (!mapGiven) {
-      return UsageProblem{"--map"};
-    }
+  if (!options.maps.empty() && !messageGiven) {
+    return twoOptions(UsageFault::kNeeds, "--map",
+                      std::string("--message")
+                          .append("\xA1\xA2")  // 、
+                          .append("--message-from")
+                          .append(texts::kOr)
+                          .append("--bdf"));
+  }
+  if (!messageGiven) {
     return options;
   }
-  if (mapGiven && !messageGiven) {
-    return UsageProblem{"--map"};
+  const std::string_view option = message.text ? "--message" : "--message-from";
+  if (options.maps.empty()) {
+    return twoOptions(UsageFault::kNeeds, option, "--map");
   }
-  if (messageGiven &&
-      (!mapGiven || options.batch || options.all || !options.numbers.empty())) {
-    return UsageProblem{message.text ? "--message" : "--message-from"};
+  const std::string_view other = options.batch              ? "--batch"
+                                 : options.all              ? "--all"
+                                 : !options.numbers.empty() ? "--numbers"
+                                                            : "";
+  if (!other.empty()) {
+    return twoOptions(UsageFault::kExcludes, option, std::string(other));
   }
   return options;
 }
 
 }  // namespace
+
+CommandHelp showCommandHelp() {
+  return {"show", "FILE", texts::kShowSummary, kShowOptions,
+          texts::kShowExitStatuses};
+}
 
 std::optional<std::vector<bool>> parseNumberList(std::string_view list) {
   std::vector<bool> numbers(kLastCharacterNumber + 1);
@@ -92,22 +129,22 @@ std::variant<ShowOptions, UsageProblem> parseShowOptions(
   OptionCursor cursor(arguments);
   while (!cursor.done() && !problem) {
     const std::string_view argument = cursor.current();
-    if (takeFlag(argument, "--ascii", options.ascii, problem) ||
-        takeFlag(argument, "--all", options.all, problem) ||
-        takeFlag(argument, "--batch", options.batch, problem) ||
-        takeFlag(argument, "--bdf", options.bdf, problem)) {
-      cursor.next();
-      continue;
-    }
-    if (takeTexts(cursor, "--map", options.maps, problem) ||
+    if (takeFlag(cursor, "--ascii", options.ascii, problem) ||
+        takeFlag(cursor, "--all", options.all, problem) ||
+        takeFlag(cursor, "--batch", options.batch, problem) ||
+        takeFlag(cursor, "--bdf", options.bdf, problem) ||
+        takeTexts(cursor, "--map", options.maps, problem) ||
         takeText(cursor, "--message", options.message.text, problem) ||
         takeText(cursor, "--message-from", options.message.file, problem)) {
       continue;
     }
     if (const auto list = cursor.value("--numbers", problem)) {
       auto numbers = parseNumberList(*list);
-      if (!numbers || !options.numbers.empty()) {
-        problem = UsageProblem{std::string(numbers ? argument : *list)};
+      if (!options.numbers.empty()) {
+        problem = UsageProblem{UsageFault::kGivenTwice, "--numbers", {}, {}};
+      } else if (!numbers) {
+        problem = UsageProblem{
+            UsageFault::kBadValue, "--numbers", std::string(*list), {}};
       } else {
         options.numbers = std::move(*numbers);
       }
@@ -117,7 +154,8 @@ std::variant<ShowOptions, UsageProblem> parseShowOptions(
     for (std::size_t i = 0; i < kPackingOptions.size() && !problem; ++i) {
       if (const auto value = cursor.value(kPackingOptions[i], problem)) {
         if (packingGiven[i]) {
-          problem = UsageProblem{std::string(argument)};
+          problem = UsageProblem{
+              UsageFault::kGivenTwice, std::string(kPackingOptions[i]), {}, {}};
         }
         packingGiven[i] = true;
         takePackingOption(kPackingOptions[i], *value, options.packing, problem);
@@ -128,22 +166,27 @@ std::variant<ShowOptions, UsageProblem> parseShowOptions(
     if (packing || problem) {
       continue;
     }
-    if (!fileGiven && !argument.empty() &&
-        (argument == "-" || argument.front() != '-')) {
+    if (!argument.empty() && argument != "-" && argument.front() == '-') {
+      problem = unknownOption(argument, kShowOptions);
+    } else if (fileGiven || argument.empty()) {
+      problem = UsageProblem{
+          UsageFault::kStrayArgument, std::string(argument), {}, {}};
+    } else {
       options.file = std::string(argument);
       fileGiven = true;
       cursor.next();
-    } else {
-      problem = UsageProblem{std::string(argument)};
     }
   }
   if (problem) {
     return *problem;
   }
   if (!fileGiven) {
-    return UsageProblem{"show"};
+    return UsageProblem{UsageFault::kMissingOperand,
+                        std::string(texts::kUsageMissingFile),
+                        {},
+                        {}};
   }
-  return checkedCombination(std::move(options));
+  return checkedMessage(std::move(options));
 }
 
 }  // namespace quorvane

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "commands/command_help.h"
 #include "commands/message_input.h"
 #include "commands/options.h"
 #include "fonts/packing.h"
@@ -33,9 +34,11 @@ struct ShowOptions {
 // whole list is refused when any part is not one.
 std::optional<std::vector<bool>> parseNumberList(std::string_view list);
 
+// The help of show, its usage line and its table of options.
+CommandHelp showCommandHelp();
+
 // Reads the arguments after "show": FILE once, each option at most once.
-// A usage error names the argument that is wrong, "show" when FILE is
-// missing.
+// A usage error says what is wrong.
 std::variant<ShowOptions, UsageProblem> parseShowOptions(
     const std::vector<std::string_view>& arguments);
 

@@ -7,6 +7,7 @@
 
 #include "dialogue/dialogue.h"
 #include "tests/cases/case_table.h"
+#include "texts/texts.h"
 
 namespace quorvane {
 namespace {
@@ -74,34 +75,73 @@ TEST(ShowOptions, TakesSeveralMapsInOrderAndBdf) {
   EXPECT_FALSE(std::get<ShowOptions>(message).bdf);
 }
 
-TEST(ShowOptions, AUsageErrorNamesTheArgument) {
+TEST(ShowOptions, AUsageErrorSaysWhatIsWrong) {
+  using F = UsageFault;
   const struct {
     std::vector<std::string_view> args;
-    const char* named;
+    UsageProblem problem;
   } cases[] = {
-      {{}, "show"},
-      {{"--ascii"}, "show"},
-      {{"a.hex", "b.hex"}, "b.hex"},
-      {{"a.hex", "--ascii", "--ascii"}, "--ascii"},
-      {{"a.hex", "--numbers", "0-3"}, "0-3"},
-      {{"a.hex", "--numbers"}, "--numbers"},
-      {{"a.hex", "--numbers", "1", "--numbers", "2"}, "--numbers"},
-      {{"a.hex", "--polarity", "dark"}, "dark"},
-      {{"a.hex", "--scan", "row", "--scan", "row"}, "--scan"},
-      {{"a.hex", "--colour"}, "--colour"},
-      {{"a.hex", "--bdf"}, "--map"},
-      {{"a.hex", "--map", "m", "--bdf", "--bdf"}, "--bdf"},
-      {{"a.hex", "--map", "m", "--bdf", "--batch"}, "--bdf"},
-      {{"a.hex", "--map", "m", "--bdf", "--ascii"}, "--bdf"},
-      {{"a.hex", "--map", "m", "--bdf", "--numbers", "1"}, "--bdf"},
-      {{"a.hex", "--map", "m", "--bdf", "--message", "x"}, "--bdf"},
-      {{"a.hex", "--map", "m", "--map="}, "--map="},
-      {{"a.hex", "--map", "m", "--map", "n"}, "--map"},
+      {{}, {F::kMissingOperand, std::string(texts::kUsageMissingFile), "", ""}},
+      {{"--ascii"},
+       {F::kMissingOperand, std::string(texts::kUsageMissingFile), "", ""}},
+      {{"a.hex", "b.hex"}, {F::kStrayArgument, "b.hex", "", ""}},
+      {{"a.hex", "--ascii", "--ascii"}, {F::kGivenTwice, "--ascii", "", ""}},
+      {{"a.hex", "--all", "--all"}, {F::kGivenTwice, "--all", "", ""}},
+      {{"a.hex", "--batch", "--batch"}, {F::kGivenTwice, "--batch", "", ""}},
+      {{"a.hex", "--batch=no"}, {F::kUnexpectedValue, "--batch", "no", ""}},
+      {{"a.hex", "--numbers", "0-3"}, {F::kBadValue, "--numbers", "0-3", ""}},
+      {{"a.hex", "--numbers=5120"}, {F::kBadValue, "--numbers", "5120", ""}},
+      {{"a.hex", "--numbers"}, {F::kMissingValue, "--numbers", "", ""}},
+      {{"a.hex", "--numbers", "1", "--numbers", "2"},
+       {F::kGivenTwice, "--numbers", "", ""}},
+      {{"a.hex", "--polarity", "dark"},
+       {F::kBadValue, "--polarity", "dark", ""}},
+      {{"a.hex", "--scan", "row", "--scan", "row"},
+       {F::kGivenTwice, "--scan", "", ""}},
+      {{"a.hex", "--bit-order"}, {F::kMissingValue, "--bit-order", "", ""}},
+      {{"a.hex", "--colour"}, {F::kUnknownOption, "--colour", "", ""}},
+      {{"a.hex", "--asci"}, {F::kUnknownOption, "--asci", "", "--ascii"}},
+      {{"a.hex", "--map"}, {F::kMissingValue, "--map", "", ""}},
+      {{"a.hex", "--message="}, {F::kMissingValue, "--message", "", ""}},
+      {{"a.hex", "--message-from", "--map"},
+       {F::kMissingValue, "--message-from", "", ""}},
+      {{"a.hex", "--map", "m.tsv"},
+       {F::kNeeds, "--map", "",
+        "--message\xA1\xA2--message-from" + std::string(texts::kOr) +
+            "--bdf"}},
+      {{"a.hex", "--message", "A"}, {F::kNeeds, "--message", "", "--map"}},
+      {{"a.hex", "--message-from", "m.txt"},
+       {F::kNeeds, "--message-from", "", "--map"}},
+      {{"a.hex", "--map", "m.tsv", "--message", "A", "--message-from", "m.txt"},
+       {F::kExcludes, "--message-from", "", "--message"}},
+      {{"a.hex", "--map", "m.tsv", "--message", "A", "--batch"},
+       {F::kExcludes, "--message", "", "--batch"}},
+      {{"a.hex", "--map", "m.tsv", "--message-from", "m.txt", "--all"},
+       {F::kExcludes, "--message-from", "", "--all"}},
+      {{"a.hex", "--map", "m.tsv", "--message", "A", "--numbers", "1"},
+       {F::kExcludes, "--message", "", "--numbers"}},
+      {{"a.hex", "--bdf"}, {F::kNeeds, "--bdf", "", "--map"}},
+      {{"a.hex", "--map", "m", "--bdf", "--bdf"},
+       {F::kGivenTwice, "--bdf", "", ""}},
+      {{"a.hex", "--map", "m", "--bdf", "--batch"},
+       {F::kExcludes, "--bdf", "", "--batch"}},
+      {{"a.hex", "--map", "m", "--bdf", "--ascii"},
+       {F::kExcludes, "--bdf", "", "--ascii"}},
+      {{"a.hex", "--map", "m", "--bdf", "--numbers", "1"},
+       {F::kExcludes, "--bdf", "", "--numbers"}},
+      {{"a.hex", "--map", "m", "--bdf", "--message", "x"},
+       {F::kExcludes, "--bdf", "", "--message"}},
+      {{"a.hex", "--map", "m", "--map="}, {F::kMissingValue, "--map", "", ""}},
   };
   for (const auto& c : cases) {
+    const std::string name = c.problem.argument + " " + c.problem.value;
     const auto parsed = parseShowOptions(c.args);
-    ASSERT_TRUE(std::holds_alternative<UsageProblem>(parsed)) << c.named;
-    EXPECT_EQ(std::get<UsageProblem>(parsed).argument, c.named);
+    ASSERT_TRUE(std::holds_alternative<UsageProblem>(parsed)) << name;
+    const auto& problem = std::get<UsageProblem>(parsed);
+    EXPECT_EQ(problem.fault, c.problem.fault) << name;
+    EXPECT_EQ(problem.argument, c.problem.argument) << name;
+    EXPECT_EQ(problem.value, c.problem.value) << name;
+    EXPECT_EQ(problem.other, c.problem.other) << name;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "dialogue/command_line.h"
 
 #include <string>
+#include <utility>
 
 #include "console/say.h"
 #include "dialogue/dialogue.h"
@@ -16,8 +17,34 @@ bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-CommandLine usageError(std::string_view argument) {
-  return {Action::kUsageError, std::nullopt, std::string(argument)};
+constexpr OptionHelp kDialogueOptions[] = {
+    {"--hex", "FILE", texts::kTakesFileName, texts::kDialogueHexHelp},
+    {"--help", "", "", texts::kHelpOptionHelp},
+    {"--version", "", "", texts::kVersionOptionHelp},
+};
+
+CommandLine usageError(std::string_view argument, UsageProblem problem) {
+  return {Action::kUsageError, std::nullopt, std::string(argument),
+          std::move(problem)};
+}
+
+CommandLine usageError(std::string_view argument, UsageFault fault,
+                       std::string_view option) {
+  return usageError(argument, UsageProblem{fault, std::string(option), {}, {}});
+}
+
+// An argument that is no option of the dialogue: a command's name
+// mistyped when it comes first, else one argument too many.
+CommandLine unknownArgument(const std::vector<std::string_view>& arguments,
+                            std::size_t at) {
+  const std::string_view argument = arguments[at];
+  if (startsWith(argument, "-") && argument.size() > 1) {
+    return usageError(argument, unknownOption(argument, kDialogueOptions));
+  }
+  return usageError(argument,
+                    at == 0 && !argument.empty() ? UsageFault::kUnknownCommand
+                                                 : UsageFault::kStrayArgument,
+                    argument);
 }
 
 // The one argument that stands alone, or a usage error beside others,
@@ -27,9 +54,10 @@ CommandLine standingAlone(Action action,
                           const std::vector<std::string_view>& arguments,
                           std::size_t at) {
   if (arguments.size() == 1) {
-    return CommandLine{action, std::nullopt, {}};
+    return CommandLine{action, std::nullopt, {}, {}};
   }
-  return usageError(arguments[at == 0 ? 1 : at]);
+  return usageError(arguments[at == 0 ? 1 : at], UsageFault::kStandsAlone,
+                    arguments[at]);
 }
 
 // Writes `text` to the stream, flushes it, and returns `status`; 1 when
@@ -54,7 +82,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     std::string_view file;
-    if (argument == "--help") {
+    if (argument == "--help" || argument == "-h") {
       return standingAlone(Action::kHelp, arguments, i);
     }
     if (argument == "--version") {
@@ -62,16 +90,19 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     }
     if (argument == kHexOption) {
       if (i + 1 == arguments.size() || startsWith(arguments[i + 1], "--")) {
-        return usageError(argument);
+        return usageError(argument, UsageFault::kMissingValue, kHexOption);
       }
       file = arguments[++i];
     } else if (startsWith(argument, kHexOptionWithValue)) {
       file = argument.substr(kHexOptionWithValue.size());
     } else {
-      return usageError(argument);
+      return unknownArgument(arguments, i);
     }
-    if (file.empty() || line.hexFile) {
-      return usageError(argument);
+    if (line.hexFile) {
+      return usageError(argument, UsageFault::kGivenTwice, kHexOption);
+    }
+    if (file.empty()) {
+      return usageError(argument, UsageFault::kMissingValue, kHexOption);
     }
     line.hexFile = std::string(file);
   }
@@ -86,15 +117,11 @@ std::vector<std::string_view> argumentsOf(int argc, const char* const* argv) {
   return arguments;
 }
 
-int showHelp(Console& console) {
+OptionTable dialogueOptions() { return kDialogueOptions; }
+
+int showHelp(Console& console, std::string_view help) {
   return answer(
-      console,
-      [&console] {
-        console.writeOut(std::string(texts::kUsage)
-                             .append(texts::kCommandsUsage)
-                             .append(texts::kHelp));
-      },
-      0);
+      console, [&console, help] { console.writeOut(help); }, 0);
 }
 
 int showVersion(Console& console, std::string_view version) {
@@ -108,31 +135,30 @@ int showVersion(Console& console, std::string_view version) {
       0);
 }
 
-namespace {
-
-int sayUsageError(Console& console, std::string_view argument,
-                  std::string_view commandsUsage) {
+int showUsageText(Console& console, std::string_view text) {
   return answer(
-      console,
-      [&console, argument, commandsUsage] {
-        std::string text(texts::kBadArgumentsPrefix);
-        text.append(console.systemText(argument))
-            .append(texts::kBadArgumentsSuffix)
-            .append(texts::kUsage)
-            .append(commandsUsage);
-        console.writeErr(text);
-      },
-      2);
+      console, [&console, text] { console.writeErr(text); }, 2);
 }
 
-}  // namespace
-
-int showUsageError(Console& console, std::string_view argument) {
-  return sayUsageError(console, argument, {});
+int showUsageError(Console& console, std::string_view argument,
+                   std::string_view reason) {
+  std::string text(texts::kBadArgumentsPrefix);
+  text.append(console.systemText(argument))
+      .append(texts::kBadArgumentsSuffix)
+      .append(reason)
+      .append(texts::kUsage)
+      .append(texts::kSeeHelpPrefix)
+      .append("--help\n");
+  return showUsageText(console, text);
 }
 
 int showCommandUsageError(Console& console, std::string_view argument) {
-  return sayUsageError(console, argument, texts::kCommandsUsage);
+  std::string text(texts::kBadArgumentsPrefix);
+  text.append(console.systemText(argument))
+      .append(texts::kBadArgumentsSuffix)
+      .append(texts::kUsage)
+      .append(texts::kCommandsUsage);
+  return showUsageText(console, text);
 }
 
 }  // namespace quorvane

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "dialogue/usage.h"
 
 namespace quorvane {
 
@@ -21,12 +22,15 @@ struct CommandLine {
   std::optional<std::string> hexFile;
   // The argument a usage error names; only with Action::kUsageError.
   std::string badArgument;
+  // Why it is wrong; only with Action::kUsageError. The closest command to
+  // a word that names none is left to the caller, who knows the commands.
+  UsageProblem problem;
 };
 
 // Reads the arguments after the program's name:
 //   (none)                      the dialogue
 //   --hex FILE, --hex=FILE      the dialogue with the display's hex file
-//   --help, --version           alone on the line
+//   --help (or -h), --version   alone on the line
 // Anything else is a usage error: an unknown option, a stray argument,
 // --hex twice, without a file or with an empty one, and --help or
 // --version beside any other argument. After a separate --hex an
@@ -38,13 +42,22 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 // The arguments of main after the program's name.
 std::vector<std::string_view> argumentsOf(int argc, const char* const* argv);
 
+// The dialogue's options, as its help lists them.
+OptionTable dialogueOptions();
+
 // The answers that end the run without the dialogue. Each returns the exit
-// status: 0 for help and version, 2 for a usage error (its text, naming
-// `argument`, on standard error), 1 when the text could not be written.
-int showHelp(Console& console);
+// status: 0 for help and version, 2 for a usage error (its text on
+// standard error), 1 when the text could not be written.
+int showHelp(Console& console, std::string_view help);
 int showVersion(Console& console, std::string_view version);
-int showUsageError(Console& console, std::string_view argument);
-// The same for a command beside the dialogue: its usage lines follow.
+// The dialogue's usage error: the argument named, the reason (a line),
+// the dialogue's usage and where its help is.
+int showUsageError(Console& console, std::string_view argument,
+                   std::string_view reason);
+// A command's usage error: `text` whole.
+int showUsageText(Console& console, std::string_view text);
+// A message argument that is not UTF-8: the argument named, then the usage
+// lines of the dialogue and of every command.
 int showCommandUsageError(Console& console, std::string_view argument);
 
 }  // namespace quorvane

@@ -38,9 +38,11 @@ TEST(ParseCommandLine, ReadsEachFormAndRefusesEverythingElse) {
       {{"--hex=--help"}, Action::kDialogue, "--help", ""},
       {{"--hex=a=b"}, Action::kDialogue, "a=b", ""},
       {{"--help"}, Action::kHelp, none, ""},
+      {{"-h"}, Action::kHelp, none, ""},
       {{"--version"}, Action::kVersion, none, ""},
       // Unknown options and stray arguments.
-      {{"-h"}, bad, none, "-h"},
+      {{"-H"}, bad, none, "-H"},
+      {{"-h", "-h"}, bad, none, "-h"},
       {{"--he"}, bad, none, "--he"},
       {{"--HEX", "a.hex"}, bad, none, "--HEX"},
       {{"--help=x"}, bad, none, "--help=x"},
@@ -70,6 +72,38 @@ TEST(ParseCommandLine, ReadsEachFormAndRefusesEverythingElse) {
   }
 }
 
+// What a usage error of the dialogue says after the argument it names.
+TEST(ParseCommandLine, AUsageErrorKnowsWhatIsWrong) {
+  using F = UsageFault;
+  const struct {
+    std::vector<std::string_view> arguments;
+    UsageProblem problem;
+  } cases[] = {
+      {{"--hx"}, {F::kUnknownOption, "--hx", "", "--hex"}},
+      {{"--versoin"}, {F::kUnknownOption, "--versoin", "", "--version"}},
+      {{"--colour"}, {F::kUnknownOption, "--colour", "", ""}},
+      {{"--help=x"}, {F::kUnexpectedValue, "--help", "x", ""}},
+      {{"glyph"}, {F::kUnknownCommand, "glyph", "", ""}},
+      {{"--hex", "a.hex", "b.hex"}, {F::kStrayArgument, "b.hex", "", ""}},
+      {{"--hex"}, {F::kMissingValue, "--hex", "", ""}},
+      {{"--hex="}, {F::kMissingValue, "--hex", "", ""}},
+      {{"--hex", "--help"}, {F::kMissingValue, "--hex", "", ""}},
+      {{"--hex=a.hex", "--hex=b.hex"}, {F::kGivenTwice, "--hex", "", ""}},
+      {{"--help", "--version"}, {F::kStandsAlone, "--help", "", ""}},
+      {{"--hex", "a.hex", "-h"}, {F::kStandsAlone, "-h", "", ""}},
+      {{"--version", "extra"}, {F::kStandsAlone, "--version", "", ""}},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, Action::kUsageError) << describe(c.arguments);
+    EXPECT_EQ(line.problem.fault, c.problem.fault) << describe(c.arguments);
+    EXPECT_EQ(line.problem.argument, c.problem.argument)
+        << describe(c.arguments);
+    EXPECT_EQ(line.problem.value, c.problem.value) << describe(c.arguments);
+    EXPECT_EQ(line.problem.other, c.problem.other) << describe(c.arguments);
+  }
+}
+
 TEST(ArgumentsOf, LeavesOutTheProgramName) {
   const char* const argv[] = {"quorvane", "--hex", "a b.hex"};
   EXPECT_EQ(argumentsOf(3, argv),
@@ -81,19 +115,22 @@ TEST(ArgumentsOf, LeavesOutTheProgramName) {
 TEST(Answers, EndWithStatusOneWhenNothingCanBeWritten) {
   MemoryConsole console("");
   console.failWritesAfter(0);
-  EXPECT_EQ(showHelp(console), 1);
+  EXPECT_EQ(showHelp(console, "help\n"), 1);
   EXPECT_EQ(showVersion(console, "1.2.3"), 1);
-  EXPECT_EQ(showUsageError(console, "-x"), 1);
+  EXPECT_EQ(showUsageError(console, "-x", "reason\n"), 1);
+  EXPECT_EQ(showUsageText(console, "usage\n"), 1);
 }
 
 TEST(Answers, AUsageErrorNamesTheArgumentBeforeTheUsage) {
   MemoryConsole console("");
-  EXPECT_EQ(showUsageError(console, "--hx"), 2);
-  // 命令行参数有误：'--hx'。 then the usage text.
+  EXPECT_EQ(showUsageError(console, "--hx", "reason\n"), 2);
+  // 命令行参数有误：'--hx'。 then the reason, the usage text and
+  // 详见 quorvane --help.
   EXPECT_EQ(console.err(),
             "\xC3\xFC\xC1\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3\xA3\xBA"
-            "'--hx'\xA1\xA3\n" +
-                std::string(texts::kUsage));
+            "'--hx'\xA1\xA3\nreason\n" +
+                std::string(texts::kUsage) +
+                "\xCF\xEA\xBC\xFB quorvane --help\n");
   EXPECT_EQ(console.out(), "");
 }
 

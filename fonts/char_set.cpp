@@ -194,11 +194,9 @@ std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
     }
     start = comma + 1;
   }
-  std::vector<char32_t> characters = collector.take();
-  if (characters.empty()) {
-    return CharSetError{std::string(set)};
-  }
-  return characters;
+  // A set of empty parts parses: it is empty, which the command says as
+  // such, not as a part it cannot parse.
+  return collector.take();
 }
 
 }  // namespace quorvane

@@ -18,6 +18,7 @@ struct CharSetError {
   std::string part;
 };
 
+// An empty set (",,,") is no error: its caller says it is empty.
 // `set` is UTF-8; the command converts its argument from the locale's
 // character set (or the wide command line on Windows) first.
 std::variant<std::vector<char32_t>, CharSetError> parseCharSet(

@@ -71,10 +71,10 @@ TEST(CharSet, ACharacterGivenTwiceKeepsItsFirstPlace) {
 }
 
 TEST(CharSet, PartsThatDoNotParseAreNamed) {
-  EXPECT_EQ(refusedPart(""), "");
-  // A set with no character at all is refused whole.
-  EXPECT_EQ(refusedPart(" , ,"), " , ,");
-  EXPECT_EQ(refusedPart(","), ",");
+  // A set of empty parts is no part that does not parse: it is empty.
+  for (const char* empty : {"", " , ,", ",", ",,,"}) {
+    EXPECT_TRUE(charsOf(empty).empty()) << empty;
+  }
   // No set but gb2312-1 and gb2312-2 has a name of that form.
   EXPECT_EQ(refusedPart("gb2312-9,A"), "gb2312-9");
   EXPECT_EQ(refusedPart("A, GB2312-"), " GB2312-");

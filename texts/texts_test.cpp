@@ -63,65 +63,6 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
        u8"      quorvane --version\n"},
       {"kBadArgumentsPrefix", kBadArgumentsPrefix, u8"命令行参数有误：'"},
       {"kBadArgumentsSuffix", kBadArgumentsSuffix, u8"'。\n"},
-      {"kHelp", kHelp,
-       u8"\n"
-       u8"不带参数运行时进入对话：输入字序号和以逗号分隔的十六进制数据，\n"
-       u8"工具打印该字在显示屏字库中的 hex "
-       u8"数据记录，一轮接一轮，直到输入结束。\n"
-       u8"\n"
-       u8"  --hex FILE   对话照常进行，并把每组记录写入 hex 文件 FILE。\n"
-       u8"  --help       显示本帮助后退出。\n"
-       u8"  --version    显示版本号后退出。\n"
-       u8"\n"
-       u8"quorvane glyphs FONT [FONT...] --chars SET：取出字符集 SET 的字形，\n"
-       u8"每个字符取自第一个有它的字体文件 FONT，\n"
-       u8"以对话的批量输入（字序号一行，字节一行）写到标准输出。\n"
-       u8"  --chars SET        U+4E2D、U+4E00-U+61FE、gb2312-1、gb2312-2 "
-       u8"或文字，以逗号连接。\n"
-       u8"  --chars-from FILE  UTF-8 文本文件 FILE 中的字符，按顺序。\n"
-       u8"  --first N          第一个字符的字序号（默认 1）。\n"
-       u8"  --scan row|column, --bit-order msb-first|lsb-first,\n"
-       u8"  --polarity lit-one|lit-zero\n"
-       u8"                     取模方式（默认 row、msb-first、lit-one）。\n"
-       u8"  --skip-missing     各字体都缺少某个字符时仍以状态 0 "
-       u8"结束（仍列出缺少的字符）。\n"
-       u8"  --outlines         "
-       u8"把只有轮廓（或只有大于 8 × 8 的点阵）的字体按轮廓画出。\n"
-       u8"  --outline-size N   轮廓的字号：每 em 的点数，6 到 12（默认 8）。\n"
-       u8"  --map FILE         "
-       u8"把字序号、字符、码位、字位、地址和字体文件名写入制表符分隔的\n"
-       u8"                     文件 FILE。\n"
-       u8"  --hex FILE         直接写入 hex 文件 FILE，标准输出只有确认行。\n"
-       u8"\n"
-       u8"quorvane show FILE：显示 hex 文件或批量输入 FILE（- "
-       u8"为标准输入）中的字符。\n"
-       u8"  --ascii            用 # 和 . 画字形。\n"
-       u8"  --all              也显示已擦除的字位。\n"
-       u8"  --numbers LIST     只显示这些字序号，如 1-100,5119。\n"
-       u8"  --batch            改为写出这些字符的批量输入行。\n"
-       u8"  --scan, --bit-order, --polarity  取模方式，同上。\n"
-       u8"  --map MAP --message TEXT 或 --message-from FILE\n"
-       u8"                     "
-       u8"按显示屏的排法画出消息，每行消息一条，字与字之间不留空。\n"
-       u8"  --map MAP --bdf    把对照表中的字符写成 BDF 字体，写到标准输出。\n"
-       u8"\n"
-       u8"quorvane message --map MAP "
-       u8"TEXT：把消息换成显示屏的字序号，每行消息一行，\n"
-       u8"以空格分隔。MAP 为 glyphs --map 写的对照表。\n"
-       u8"--map 可给多次：各对照表按顺序读，如同一张（show 亦同）。\n"
-       u8"  --from FILE        UTF-8 文本文件 FILE 中的消息（- 为标准输入）。\n"
-       u8"  --as slot|address  改为写出字位，或地址（如 0x00C8）。\n"
-       u8"  --format c         写成 C 源码：每行消息一个 uint16_t 数组。\n"
-       u8"  --missing N        对照表中没有的字符写作字序号 N，以状态 0 "
-       u8"结束。\n"
-       u8"\n"
-       u8"退出状态：\n"
-       u8"  0  输入结束，或命令完成。\n"
-       u8"  1  读写失败、内存不足，或有数据未写入 hex "
-       u8"文件；glyphs：各字体都缺少某个字符；\n"
-       u8"     message、show --message：对照表缺少字符，或字符的字位是空的。\n"
-       u8"     show --bdf：没有可写出的字符。\n"
-       u8"  2  命令行参数有误，或 hex 文件、字体文件、对照表等无法使用。\n"},
       {"kHexSavedPrefix", kHexSavedPrefix, u8"已写入 hex 文件："},
       {"kHexSavedSuffix", kHexSavedSuffix, u8" 个字节。"},
       {"kHexLineSeparator", kHexLineSeparator, u8" 行："},
@@ -318,6 +259,145 @@ TEST(Texts, OneLanguageTextsAreTheGbkOfTheirChinese) {
   for (const TextCase& text : cases) {
     EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;
   }
+}
+
+// Each command's help and the usage errors' reasons.
+TEST(Texts, HelpAndUsageErrorTextsAreTheGbkEncodingOfTheirChinese) {
+  const TextCase cases[] = {
+      {"kUsagePrefix", kUsagePrefix, u8"用法："},
+      {"kOptionsPlaceholder", kOptionsPlaceholder, u8"[选项]"},
+      {"kSeeHelpPrefix", kSeeHelpPrefix, u8"详见 quorvane "},
+      {"kCommandHelpHint", kCommandHelpHint,
+       u8"各命令的帮助：quorvane help COMMAND 或 quorvane COMMAND --help。\n"},
+      {"kExitStatusHeading", kExitStatusHeading, u8"退出状态：\n"},
+      {"kHelpOptionHelp", kHelpOptionHelp, u8"显示本帮助后退出。"},
+      {"kVersionOptionHelp", kVersionOptionHelp, u8"显示版本号后退出。"},
+      {"kDialogueHexHelp", kDialogueHexHelp,
+       u8"对话照常进行，并把每组记录写入 hex 文件 FILE。"},
+      {"kDialogueSummary", kDialogueSummary,
+       u8"不带参数运行时进入对话：输入字序号和以逗号分隔的十六进制数据，\n"
+       u8"工具打印该字在显示屏字库中的 hex "
+       u8"数据记录，一轮接一轮，直到输入结束。\n"},
+      {"kOverviewExitStatuses", kOverviewExitStatuses,
+       u8"  0  输入结束，或命令完成。\n"
+       u8"  1  读写失败、内存不足，或有数据未写入 hex "
+       u8"文件；glyphs：各字体都缺少某个字符；\n"
+       u8"     show：批量输入中有错行，或 --numbers 中有字序号无法显示；\n"
+       u8"     message、show --message：对照表缺少字符，或字符的字位是空的；\n"
+       u8"     show --bdf：没有可写出的字符。\n"
+       u8"  2  命令行参数有误，或 hex 文件、字体文件、对照表等无法使用。\n"},
+      {"kScanHelp", kScanHelp, u8"取模方式：按行或按列取模（默认 row）。"},
+      {"kBitOrderHelp", kBitOrderHelp,
+       u8"取模方式：字节的高位或低位在前（默认 msb-first）。"},
+      {"kPolarityHelp", kPolarityHelp,
+       u8"取模方式：亮点为 1 或为 0（默认 lit-one）。"},
+      {"kGlyphsSummary", kGlyphsSummary,
+       u8"取出字符集 SET 的字形，\n"
+       u8"每个字符取自第一个有它的字体文件 FONT，\n"
+       u8"以对话的批量输入（字序号一行，字节一行）写到标准输出。\n"},
+      {"kGlyphsCharsHelp", kGlyphsCharsHelp,
+       u8"U+4E2D、U+4E00-U+61FE、gb2312-1、gb2312-2 或文字，以逗号连接。"},
+      {"kGlyphsCharsFromHelp", kGlyphsCharsFromHelp,
+       u8"UTF-8 文本文件 FILE 中的字符，按顺序。"},
+      {"kGlyphsFirstHelp", kGlyphsFirstHelp,
+       u8"第一个字符的字序号（默认 1）。"},
+      {"kGlyphsSkipMissingHelp", kGlyphsSkipMissingHelp,
+       u8"各字体都缺少某个字符时仍以状态 0 结束（仍列出缺少的字符）。"},
+      {"kGlyphsMapHelp", kGlyphsMapHelp,
+       u8"把字序号、字符、码位、字位、地址和字体文件名写入制表符分隔的\n"
+       u8"文件 FILE。"},
+      {"kGlyphsHexHelp", kGlyphsHexHelp,
+       u8"直接写入 hex 文件 FILE，标准输出只有确认行。"},
+      {"kGlyphsExitStatuses", kGlyphsExitStatuses,
+       u8"  0  命令完成。\n"
+       u8"  1  读写失败、内存不足，或有数据未写入 hex "
+       u8"文件；各字体都缺少某个字符\n"
+       u8"     （--skip-missing "
+       u8"时除外）；字体中没有字符集的任何字符；对照表未能保存。\n"
+       u8"  2  命令行参数有误，或字体文件、字符集、--chars-from 文件、hex "
+       u8"文件、\n"
+       u8"     对照表文件无法使用：什么也没有写。\n"},
+      {"kShowSummary", kShowSummary,
+       u8"显示 hex 文件或批量输入 FILE（- 为标准输入）中的字符。\n"},
+      {"kShowAsciiHelp", kShowAsciiHelp, u8"用 # 和 . 画字形。"},
+      {"kShowAllHelp", kShowAllHelp, u8"也显示已擦除的字位。"},
+      {"kShowNumbersHelp", kShowNumbersHelp,
+       u8"只显示这些字序号，如 1-100,5119。"},
+      {"kShowBatchHelp", kShowBatchHelp, u8"改为写出这些字符的批量输入行。"},
+      {"kShowMapHelp", kShowMapHelp,
+       u8"glyphs --map 写的对照表 MAP，可给多次，按顺序读；\n"
+       u8"与 --message、--message-from 或 --bdf 同用。"},
+      {"kShowBdfHelp", kShowBdfHelp,
+       u8"把对照表中的字符写成 BDF 字体，写到标准输出。"},
+      {"kGlyphsOutlinesHelp", kGlyphsOutlinesHelp,
+       u8"把只有轮廓（或只有大于 8 × 8 的点阵）的字体\n"
+       u8"按轮廓画出，画不下的按放得下的最大字号画。"},
+      {"kGlyphsOutlineSizeHelp", kGlyphsOutlineSizeHelp,
+       u8"轮廓的字号：每 em 的点数（默认 8），与 --outlines 同用。"},
+      {"kTakesOutlineSize", kTakesOutlineSize, u8"6 到 12 之间的数字"},
+      {"kShowMessageHelp", kShowMessageHelp,
+       u8"按显示屏的排法画出消息 TEXT，每行消息一条，字与字之间不留空。"},
+      {"kShowMessageFromHelp", kShowMessageFromHelp,
+       u8"同上，消息取自 UTF-8 文本文件 FILE。"},
+      {"kShowExitStatuses", kShowExitStatuses,
+       u8"  0  命令完成。\n"
+       u8"  1  读写失败或内存不足；批量输入中有错行；--numbers "
+       u8"中有字序号无法显示；\n"
+       u8"     --message：对照表缺少字符，或字符的字位是空的；--bdf：没有可写出的"
+       u8"字符。\n"
+       u8"  2  命令行参数有误，或 FILE 无法读取、不是 hex 文件或批量输入，\n"
+       u8"     或对照表、消息文件无法使用。\n"},
+      {"kMessageSummary", kMessageSummary,
+       u8"把消息换成显示屏的字序号，每行消息一行，\n"
+       u8"以空格分隔。MAP 为 glyphs --map 写的对照表。\n"},
+      {"kMessageMapHelp", kMessageMapHelp,
+       u8"glyphs --map 写的对照表 MAP；可给多次，按顺序读，如同一张。"},
+      {"kMessageFromHelp", kMessageFromHelp,
+       u8"UTF-8 文本文件 FILE 中的消息（- 为标准输入）。"},
+      {"kMessageAsHelp", kMessageAsHelp,
+       u8"写出字序号（默认）、字位，或地址（如 0x00C8）。"},
+      {"kMessageFormatHelp", kMessageFormatHelp,
+       u8"写成 C 源码：每行消息一个 uint16_t 数组。"},
+      {"kMessageMissingHelp", kMessageMissingHelp,
+       u8"对照表中没有的字符写作字序号 N，以状态 0 结束。"},
+      {"kMessageExitStatuses", kMessageExitStatuses,
+       u8"  0  命令完成（有 --missing 时，对照表缺少字符也算完成）。\n"
+       u8"  1  读写失败或内存不足；对照表缺少字符（--missing 时除外）。\n"
+       u8"  2  命令行参数有误，或对照表、消息文件无法读取，或消息不是 UTF-8 "
+       u8"文本。\n"},
+      {"kTakesNumber", kTakesNumber, u8"1 到 5119 之间的数字"},
+      {"kTakesFileName", kTakesFileName, u8"文件名"},
+      {"kTakesCharSet", kTakesCharSet, u8"字符集"},
+      {"kTakesText", kTakesText, u8"文字"},
+      {"kTakesNumberList", kTakesNumberList,
+       u8"1 到 5119 之间的字序号或范围，以逗号连接，如 1-100,5119"},
+      {"kChoiceSeparator", kChoiceSeparator, u8"、"},
+      {"kOr", kOr, u8" 或 "},
+      {"kUsageMustBe", kUsageMustBe, u8" 须为"},
+      {"kUsageInsteadOf", kUsageInsteadOf, u8"，而不是 '"},
+      {"kUsageQuoteEnd", kUsageQuoteEnd, u8"'。"},
+      {"kUsageMissingValue", kUsageMissingValue, u8" 缺少值：须为"},
+      {"kUsageNoValue", kUsageNoValue, u8" 不带值，却给了 '"},
+      {"kUsageGivenTwice", kUsageGivenTwice, u8" 只能给一次。"},
+      {"kUsageMissingPrefix", kUsageMissingPrefix, u8"缺少 "},
+      {"kUsageUnknownOption", kUsageUnknownOption, u8"没有选项 '"},
+      {"kUsageUnknownCommand", kUsageUnknownCommand, u8"没有命令 '"},
+      {"kUsageSuggestion", kUsageSuggestion, u8"'，是不是 "},
+      {"kUsageSuggestionEnd", kUsageSuggestionEnd, u8"？"},
+      {"kUsageStray", kUsageStray, u8"多余的参数 '"},
+      {"kUsageNeeds", kUsageNeeds, u8" 须与 "},
+      {"kUsageExcludes", kUsageExcludes, u8" 不能与 "},
+      {"kUsageTogether", kUsageTogether, u8" 同时使用。"},
+      {"kUsageStandsAlone", kUsageStandsAlone, u8" 须单独使用。"},
+      {"kUsageMissingFont", kUsageMissingFont, u8"缺少字体文件 FONT。"},
+      {"kUsageMissingFile", kUsageMissingFile, u8"缺少文件 FILE。"},
+      {"kUsageMissingMessage", kUsageMissingMessage,
+       u8"缺少消息：TEXT、--from FILE 或 -。"},
+  };
+  for (const TextCase& text : cases) {
+    EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;
+  }
+  EXPECT_EQ(kHelpCommandUsage, "      quorvane help [COMMAND]\n");
 }
 
 // GBK has no upper half block; the console that shows these converts

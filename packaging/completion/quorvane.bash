@@ -6,10 +6,10 @@
 # The options of each command, as --help lists them.
 _quorvane_options() {
   case $1 in
-    glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --outlines --outline-size --map --hex" ;;
-    show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity --map --message --message-from --bdf" ;;
-    message) echo "--map --from --as --format --missing" ;;
-    *) echo "--hex --help --version" ;;
+    glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --outlines --outline-size --map --hex --help" ;;
+    show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity --map --message --message-from --bdf --help" ;;
+    message) echo "--map --from --as --format --missing --help" ;;
+    *) echo "--hex --help --version -h" ;;
   esac
 }
 
@@ -28,6 +28,10 @@ _quorvane() {
   fi
   case ${COMP_WORDS[1]-} in
     glyphs | show | message) [ "$at" -ge 2 ] && command=${COMP_WORDS[1]} ;;
+    help)
+      # quorvane help COMMAND: the help of one command.
+      [ "$at" -eq 2 ] && mapfile -t COMPREPLY < <(compgen -W "glyphs show message" -- "$cur")
+      return ;;
   esac
 
   case $prev in
@@ -56,9 +60,9 @@ _quorvane() {
     fi
   done
   if [ "$command" = dialogue ]; then
-    # --help and --version stand alone; --hex FILE takes nothing beside it.
+    # --help, -h and --version stand alone; --hex FILE takes nothing beside it.
     if [ "$at" -eq 1 ]; then
-      mapfile -t COMPREPLY < <(compgen -W "glyphs show message ${options[*]}" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "glyphs show message help ${options[*]}" -- "$cur")
     fi
     return
   fi

@@ -101,9 +101,17 @@ refusal() {
   rm -f map.tsv
 }
 rm -f map.tsv
-usage=$(printf '\n用法：quorvane [--hex FILE]\n      quorvane --help\n      quorvane --version\n      quorvane glyphs FONT [FONT...] --chars SET [选项]\n      quorvane show FILE [选项]\n      quorvane message --map MAP [TEXT | --from FILE | -] [选项]')
+usage='
+用法：quorvane glyphs FONT [FONT...] --chars SET [--chars-from FILE]
+                      [--first N] [--scan row|column]
+                      [--bit-order msb-first|lsb-first]
+                      [--polarity lit-one|lit-zero] [--skip-missing]
+                      [--outlines] [--outline-size N] [--map FILE] [--hex FILE]
+详见 quorvane glyphs --help'
 refusal "numbers past 5119" '字序号超出范围：从 5118 起的 3 个字符将超过 5119。' \
   "$font" --chars U+4E00-U+4E02 --first 5118 --map map.tsv --hex display.hex
+refusal "a set of empty parts" "字符集中没有字符。" \
+  "$font" --chars ,,, --map map.tsv --hex display.hex
 refusal "a part that does not parse" "无法解析字符集中的 'U+zz'。" \
   "$font" --chars U+4E00,U+zz --map map.tsv --hex display.hex
 refusal "no --chars-from file" "无法读取文件 'none.txt'：文件不存在。" \
@@ -134,9 +142,9 @@ rm -f cut.ttf
 cp bad.hex original.hex
 refusal "an invalid hex file" "hex 文件 'display.hex' 第 1 行：校验和错误。" \
   "$font" --chars U+4E00 --map map.tsv --hex display.hex
-refusal "an unknown option" "命令行参数有误：'--frist'。$usage" \
+refusal "an unknown option" "没有选项 '--frist'，是不是 --first？$usage" \
   "$font" --chars U+4E00 --frist 2 --map map.tsv --hex display.hex
-refusal "a number outside 1 to 5119" "命令行参数有误：'0'。$usage" \
+refusal "a number outside 1 to 5119" "--first 须为 1 到 5119 之间的数字，而不是 '0'。$usage" \
   "$font" --chars U+4E00 --first 0 --map map.tsv --hex display.hex
 
 # A map save that fails after every check passed: no file may grow (the

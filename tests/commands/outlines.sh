@@ -148,7 +148,7 @@ while read -r size want; do
     grep -q "$(gbk "按 $size 点字号画出")" stderr || fail "stderr: $(iconv -f GBK -t UTF-8 <stderr)"
   else
     head -n 1 stderr >usage
-    said usage "命令行参数有误：'$size'。"
+    said usage "--outline-size 须为 6 到 12 之间的数字，而不是 '$size'。"
     [ ! -s stdout ] || fail "wrote: $(head -2 stdout)"
   fi
 done <<'TABLE'
@@ -163,7 +163,7 @@ run gbsn00lp.ttf --outline-size 8 --chars U+4E00
 status=$?
 [ "$status" = 2 ] || fail "status $status, not 2"
 head -n 1 stderr >usage
-said usage "命令行参数有误：'--outline-size'。"
+said usage "--outline-size 须与 --outlines 同时使用。"
 
 name="an outline font without --outlines"
 run wqy-microhei.ttc --chars U+4E00 --map map2.tsv

@@ -154,12 +154,11 @@ refusal "a map" "无法读取文件 'map.tsv'：不是 hex 文件或批量输入
 refusal "a font" "无法读取文件 'font.ttf'：这是二进制文件，不是 hex 文件或批量输入。" font.ttf
 refusal "a binary image" "无法读取文件 'image.bin'：这是二进制文件，不是 hex 文件或批量输入。" image.bin --batch
 refusal "an empty file" "无法读取文件 'empty.hex'：文件是空的，不是 hex 文件或批量输入。" empty.hex
-refusal "an unknown option" "命令行参数有误：'--colour'。
-用法：quorvane [--hex FILE]
-      quorvane --help
-      quorvane --version
-      quorvane glyphs FONT [FONT...] --chars SET [选项]
-      quorvane show FILE [选项]
-      quorvane message --map MAP [TEXT | --from FILE | -] [选项]" display.hex --colour
+refusal "an unknown option" "没有选项 '--colour'。
+用法：quorvane show FILE [--ascii] [--all] [--numbers LIST] [--batch]
+                    [--scan row|column] [--bit-order msb-first|lsb-first]
+                    [--polarity lit-one|lit-zero] [--map MAP] [--message TEXT]
+                    [--message-from FILE] [--bdf]
+详见 quorvane show --help" display.hex --colour
 
 exit "$failed"

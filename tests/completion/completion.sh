@@ -40,9 +40,14 @@ while IFS='|' read -r line expected; do
   got=$(offered "${line//_/ }")
   [ "$got" = "$expected" ] || { echo "FAILED: '${line//_/ }' offers '$got', not '$expected'"; failed=1; }
 done <<'CASES'
-quorvane_                                   | --help --hex --version glyphs message show
+quorvane_                                   | --help --hex --version -h glyphs help message show
 quorvane_g                                  | glyphs
+quorvane_h                                  | help
+quorvane_-                                  | --help --hex --version -h
 quorvane_--                                 | --help --hex --version
+quorvane_help_                              | glyphs message show
+quorvane_help_s                             | show
+quorvane_help_show_                         |
 quorvane_--hex_                             | display.hex font.bdf font.ttf fonts map.tsv
 quorvane_--hex_d                            | display.hex
 quorvane_--hex=d                            | display.hex
@@ -50,7 +55,7 @@ quorvane_--hex_display.hex_                 |
 quorvane_glyphs_                            | display.hex font.bdf font.ttf fonts map.tsv
 quorvane_glyphs_font.t                      | font.ttf
 quorvane_glyphs_fonts/                      | fonts/a.psf
-quorvane_glyphs_font.ttf_                   | --bit-order --chars --chars-from --first --hex --map --outline-size --outlines --polarity --scan --skip-missing
+quorvane_glyphs_font.ttf_                   | --bit-order --chars --chars-from --first --help --hex --map --outline-size --outlines --polarity --scan --skip-missing
 quorvane_glyphs_font.ttf_--outlines_--o     | --outline-size
 quorvane_glyphs_font.ttf_--outline-size_    | 10 11 12 6 7 8 9
 quorvane_glyphs_--outline-size_8_f          | font.bdf font.ttf fonts
@@ -70,26 +75,27 @@ quorvane_glyphs_--hex=display.hex_font.ttf_--s | --scan --skip-missing
 quorvane_glyphs_font.ttf_--map_map.tsv_--m  |
 quorvane_show_                              | - display.hex font.bdf font.ttf fonts map.tsv
 quorvane_show_d                             | display.hex
-quorvane_show_display.hex_                  | --all --ascii --batch --bdf --bit-order --map --message --message-from --numbers --polarity --scan
+quorvane_show_display.hex_                  | --all --ascii --batch --bdf --bit-order --help --map --message --message-from --numbers --polarity --scan
 quorvane_show_display.hex_--map_m.tsv_--b   | --batch --bdf --bit-order
 quorvane_show_display.hex_--message-from_m  | map.tsv
 quorvane_show_display.hex_--message_        |
-quorvane_message_                           | - --as --format --from --map --missing
+quorvane_message_                           | - --as --format --from --help --map --missing
 quorvane_message_--map_m                    | map.tsv
 quorvane_message_--map_map.tsv_--as_        | address number slot
 quorvane_message_--format_                  | c
 quorvane_message_--from_f                   | font.bdf font.ttf fonts
-quorvane_message_--map_map.tsv_hello_--     | --as --format --from --map --missing
+quorvane_message_--map_map.tsv_hello_--     | --as --format --from --help --map --missing
 quorvane_message_--missing_                 |
 quorvane_show_display.hex_--batch_--b       | --bdf --bit-order
 quorvane_show_display.hex_--numbers_        |
 quorvane_show_-_--polarity_                 | lit-one lit-zero
 CASES
 
-# The options --help lists, against those completion offers anywhere.
-"$@" --help | LC_ALL=C grep -aoE -- '--[a-z][a-z0-9-]*' | sort -u >listed
+# The options --help lists (-h among them), against those completion
+# offers anywhere.
+"$@" --help | LC_ALL=C grep -aoE -- '(--|(^|[ ,])-)[a-z][a-z0-9-]*' | sed 's/^[ ,]//' | sort -u >listed
 {
-  offered "quorvane --"
+  offered "quorvane -"
   echo
   offered "quorvane glyphs font.ttf --"
   echo
