@@ -219,8 +219,8 @@ void readMessage(Console& console, Platform& platform,
                  std::string_view textName) {
   MessageLines lines(sink);
   if (source.text) {
-    lines.take(*decodeUtf8(
-        utf8Argument(console, platform, textName, *source.text)));
+    lines.take(
+        *decodeUtf8(utf8Argument(console, platform, textName, *source.text)));
   } else {
     readMessageFile(console, platform, *source.file, lines);
   }

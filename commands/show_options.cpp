@@ -37,10 +37,10 @@ UsageProblem twoOptions(UsageFault fault, std::string_view option,
 // and the 取模方式, nothing else.
 std::variant<ShowOptions, UsageProblem> checkedBdf(ShowOptions options) {
   const MessageSource& message = options.message;
-  const std::string_view other = message.text     ? "--message"
-                                 : message.file   ? "--message-from"
-                                 : options.batch  ? "--batch"
-                                 : options.ascii  ? "--ascii"
+  const std::string_view other = message.text               ? "--message"
+                                 : message.file             ? "--message-from"
+                                 : options.batch            ? "--batch"
+                                 : options.ascii            ? "--ascii"
                                  : !options.numbers.empty() ? "--numbers"
                                                             : "";
   if (!other.empty()) {

@@ -107,8 +107,7 @@ TEST(ShowOptions, AUsageErrorSaysWhatIsWrong) {
        {F::kMissingValue, "--message-from", "", ""}},
       {{"a.hex", "--map", "m.tsv"},
        {F::kNeeds, "--map", "",
-        "--message\xA1\xA2--message-from" + std::string(texts::kOr) +
-            "--bdf"}},
+        "--message\xA1\xA2--message-from" + std::string(texts::kOr) + "--bdf"}},
       {{"a.hex", "--message", "A"}, {F::kNeeds, "--message", "", "--map"}},
       {{"a.hex", "--message-from", "m.txt"},
        {F::kNeeds, "--message-from", "", "--map"}},

@@ -744,7 +744,8 @@ inline constexpr std::string_view kDialogueSummary =
     "\xD3\xD2\xBB\xC2\xD6\xA3\xAC\xD6\xB1\xB5\xBD\xCA\xE4\xC8\xEB"
     "\xBD\xE1\xCA\xF8\xA1\xA3\n";
 //  0  输入结束，或命令完成。
-//  1  读写失败、内存不足，或有数据未写入 hex 文件；glyphs：各字体都缺少某个字符；
+//  1  读写失败、内存不足，或有数据未写入 hex
+//  文件；glyphs：各字体都缺少某个字符；
 //     show：批量输入中有错行，或 --numbers 中有字序号无法显示；
 //     message、show --message：对照表缺少字符，或字符的字位是空的；
 //     show --bdf：没有可写出的字符。

@@ -343,7 +343,8 @@ TEST(Texts, HelpAndUsageErrorTextsAreTheGbkEncodingOfTheirChinese) {
        u8"  0  命令完成。\n"
        u8"  1  读写失败或内存不足；批量输入中有错行；--numbers "
        u8"中有字序号无法显示；\n"
-       u8"     --message：对照表缺少字符，或字符的字位是空的；--bdf：没有可写出的"
+       u8"     "
+       u8"--message：对照表缺少字符，或字符的字位是空的；--bdf：没有可写出的"
        u8"字符。\n"
        u8"  2  命令行参数有误，或 FILE 无法读取、不是 hex 文件或批量输入，\n"
        u8"     或对照表、消息文件无法使用。\n"},
