@@ -245,7 +245,11 @@ TEST(FreetypeFonts, PcfsOfTheSharedBdfTableReadAsItSays) {
       text.insert(at + 1, "SWIDTH 500 0\nDWIDTH 8 0\n");
     }
     test::writeFile(bdf, text);
-    ASSERT_EQ(test::shell("bdftopcf -o " + pcf + " " + bdf), 0) << c[0];
+    ASSERT_EQ(
+        test::shell(
+            std::string("bdftopcf -o ").append(pcf).append(" ").append(bdf)),
+        0)
+        << c[0];
     const auto font = openFont(pcf);
     std::istringstream glyphs(c[2]);
     std::string glyph;
