@@ -1,8 +1,10 @@
 // The POSIX side of the system's errors: errno's table and strerror.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "console/system_error.h"
@@ -68,12 +70,11 @@ std::string_view tabledReason(const SystemError& error) {
   if (error.folderMissing) {
     return texts::kReasonFolderNotFound;
   }
-  for (const Entry& entry : kTable) {
-    if (static_cast<unsigned long>(entry.code) == error.code) {
-      return entry.reason;
-    }
-  }
-  return {};
+  const auto* const found = std::find_if(
+      std::begin(kTable), std::end(kTable), [&error](const Entry& entry) {
+        return static_cast<unsigned long>(entry.code) == error.code;
+      });
+  return found == std::end(kTable) ? std::string_view{} : found->reason;
 }
 
 }  // namespace quorvane

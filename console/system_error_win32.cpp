@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "console/system_error.h"
@@ -79,12 +81,10 @@ std::string_view tabledReason(const SystemError& error) {
   if (error.folderMissing) {
     return texts::kReasonFolderNotFound;
   }
-  for (const Entry& entry : kTable) {
-    if (entry.code == error.code) {
-      return entry.reason;
-    }
-  }
-  return {};
+  const auto* const found = std::find_if(
+      std::begin(kTable), std::end(kTable),
+      [&error](const Entry& entry) { return entry.code == error.code; });
+  return found == std::end(kTable) ? std::string_view{} : found->reason;
 }
 
 }  // namespace quorvane
