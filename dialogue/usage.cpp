@@ -62,12 +62,16 @@ std::string valueWords(const OptionHelp* row) {
   if (row == nullptr) {
     return {};
   }
-  std::string words =
+  const std::string words =
       row->takes.empty() ? choicesOf(row->value) : std::string(row->takes);
-  if (!words.empty() && static_cast<unsigned char>(words.front()) < 0x80) {
-    words.insert(0, " ");
+  if (words.empty() || static_cast<unsigned char>(words.front()) >= 0x80) {
+    return words;
   }
-  return words;
+  // Built anew rather than inserted at the front, which GCC 12 under the
+  // sanitizers misreads as an overlapping copy.
+  std::string spaced(1, ' ');
+  spaced.append(words);
+  return spaced;
 }
 
 // "--chars SET": the option as the usage line writes it.
