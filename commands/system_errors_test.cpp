@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -131,6 +130,19 @@ SystemError errnoError(int code, bool folderMissing = false) {
                      folderMissing};
 }
 
+// Two Latin letters in a row in UTF-8 text: a word of English.
+bool holdsLatinWord(std::string_view text) {
+  const auto latin = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  };
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (latin(text[i - 1]) && latin(text[i])) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Every reason of the table, said the same by every command, in Chinese
 // alone: no word of the system's English.
 TEST(SystemErrors, EachCommandSaysTheTablesChineseReason) {
@@ -157,7 +169,6 @@ TEST(SystemErrors, EachCommandSaysTheTablesChineseReason) {
       {errnoError(ENODEV), u8"设备不存在或未就绪。"},
       {errnoError(ENOMEM), u8"内存不足。"},
   };
-  const std::regex englishWord("[A-Za-z]{2,}");
   for (const CommandRun& run : everyCommand()) {
     for (const ErrorCase& c : cases) {
       const Outcome outcome = run.run(c.error);
@@ -165,7 +176,7 @@ TEST(SystemErrors, EachCommandSaysTheTablesChineseReason) {
       EXPECT_EQ(outcome.status, 2) << run.name << " " << c.error.code;
       EXPECT_EQ(outcome.err, gbk(run.prefix) + reason + "\n")
           << run.name << " " << c.error.code;
-      EXPECT_FALSE(std::regex_search(reason, englishWord));
+      EXPECT_FALSE(holdsLatinWord(c.reason)) << c.reason;
     }
   }
 }
