@@ -361,7 +361,7 @@ test('a character beyond the BMP stays one character through the list, font.txt 
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-map')]);
     assert.equal(
       fs.readFileSync(await download.path(), 'utf8'),
-      'number\tcharacter\tcode point\tslot\taddress\n1\t𠀀\tU+20000\t1\t0x0000\n10\t😀\tU+1F600\t17\t0x0080\n',
+      'number\tcharacter\tcode point\tslot\taddress\tfont\n1\t𠀀\tU+20000\t1\t0x0000\tbeyond-bmp.bdf\n10\t😀\tU+1F600\t17\t0x0080\tbeyond-bmp.bdf\n',
     );
   });
 });

@@ -89,7 +89,7 @@ test(ROUND_TRIP, TIMEOUT, async () => {
     assert.equal(await openHex(page, file), '');
     assert.equal(
       await page.textContent('#hex-summary'),
-      'display.hex：找到 5 个字符（字序号 1 到 5119 中字位上有数据的）。' + '字位以外的 136 个字节不显示。',
+      'display.hex：找到 5 个字符（字序号 1 到 5119 中字位上有数据的）。' + '字位以外的 104 个字节不显示。',
     );
 
     for (const options of ALL_OPTIONS) {
@@ -219,8 +219,8 @@ test('data above 2 GiB behind a linear base of 0x8000 or more lies outside every
     'latin1',
   );
   const cases = [
-    [high, [2], 'high.hex：找到 1 个字符（字序号 1 到 5119 中字位上有数据的）。字位以外的 16 个字节不显示。'],
-    [wrapped, [], 'wrapped.hex：找到 0 个字符（字序号 1 到 5119 中字位上有数据的）。字位以外的 8 个字节不显示。'],
+    [high, [2], 'high.hex：找到 1 个字符（字序号 1 到 5119 中字位上有数据的）。'],
+    [wrapped, [], 'wrapped.hex：找到 0 个字符（字序号 1 到 5119 中字位上有数据的）。'],
   ];
   await withPage(async (page) => {
     for (const [file, numbers, summary] of cases) {
@@ -538,7 +538,7 @@ test('a chip image is read a piece at a time, its progress shown, and shows the 
     assert.equal(await page.textContent('#hex-status'), '');
     assert.equal(
       await page.textContent('#hex-summary'),
-      `${areaSummary.replace('area.hex', 'chip.hex')}字位以外的 ${1 << 20} 个字节不显示。`,
+      areaSummary.replace('area.hex', 'chip.hex'),
     );
     assert.deepEqual(await sheetTiles(page), areaTiles);
   });

@@ -401,7 +401,10 @@ function recommendedFonts() {
   const cmake = fs.readFileSync(path.join(__dirname, '..', '..', 'packaging', 'linux_packages.cmake'), 'utf8');
   const recommends = /set\(CPACK_DEBIAN_PACKAGE_RECOMMENDS\s+"([^"]*)"\)/.exec(cmake);
   assert.ok(recommends, 'the package recommends nothing');
-  return recommends[1].split('|').map((name) => name.trim());
+  // The alternatives of the recommended CJK fonts; what else the package
+  // recommends (bash-completion) follows them after a comma.
+  const fonts = recommends[1].split(',')[0];
+  return fonts.split('|').map((name) => name.trim());
 }
 
 // The families fontconfig reads in the files an installed package holds.
