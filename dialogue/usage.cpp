@@ -62,7 +62,7 @@ std::string valueWords(const OptionHelp* row) {
   if (row == nullptr) {
     return {};
   }
-  const std::string words =
+  std::string words =
       row->takes.empty() ? choicesOf(row->value) : std::string(row->takes);
   if (words.empty() || static_cast<unsigned char>(words.front()) >= 0x80) {
     return words;
