@@ -244,10 +244,9 @@ std::optional<HexError> HexFile::readLines() {
 
 void HexFile::visitData(
     const std::function<void(std::uint64_t, std::uint8_t)>& visit) const {
-  std::array<std::uint8_t, kMaxRecordBytes> bytes{};
+  HexLineReader reader;
+  HexLineReader::Data data;
   const std::string_view all = content_;
-  std::uint64_t linearBase = 0;
-  std::uint64_t segmentBase = 0;
   std::size_t begin = 0;
   while (begin < all.size()) {
     const std::size_t newline = all.find('\n', begin);
@@ -260,21 +259,13 @@ void HexFile::visitData(
     }
     const std::string_view text = all.substr(begin, stop - begin);
     begin = next;
-    // parse() has checked every line: each decodes.
-    if (text.empty() || decode(text, bytes.data())) {
+    // parse() has checked every line: each reads, as the line reader
+    // reads show's files, bases and all.
+    if (reader.read(text, data)) {
       continue;
     }
-    const std::uint64_t value = std::uint64_t{bytes[4]} << 8 | bytes[5];
-    if (bytes[3] == kSegmentBase) {
-      segmentBase = value << 4;
-    } else if (bytes[3] == kLinearBase) {
-      linearBase = value << 16;
-    } else if (bytes[3] == kData) {
-      const std::uint64_t start =
-          linearBase + segmentBase + (std::uint64_t{bytes[1]} << 8 | bytes[2]);
-      for (std::size_t k = 0; k < bytes[0]; ++k) {
-        visit(start + k, bytes[4 + k]);
-      }
+    for (std::size_t k = 0; k < data.count; ++k) {
+      visit(data.address + k, data.bytes[k]);
     }
   }
 }
