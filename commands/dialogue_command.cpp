@@ -3,12 +3,28 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/page_address.h"
 #include "dialogue/banner_settings.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/version.h"
 
 namespace quorvane {
+namespace {
+
+// The page's address as the build set it, or, where the page lies beside
+// the program, in the folder the program runs from.
+std::string webAddress(Platform& platform) {
+  constexpr bool kPageBesideProgram = QUORVANE_PAGE_BESIDE_PROGRAM != 0;
+  if (!kPageBesideProgram) {
+    return QUORVANE_WEB_ADDRESS;
+  }
+  return pageBesideProgram(
+      platform.programPath(), QUORVANE_WEB_ADDRESS,
+      [&platform](char32_t c) { return platform.gbkOf(c); });
+}
+
+}  // namespace
 
 int runDialogueCommand(const std::vector<std::string_view>& arguments,
                        Console& console, Platform& platform) {
@@ -29,7 +45,7 @@ int runDialogueCommand(const std::vector<std::string_view>& arguments,
     case Action::kDialogue:
       break;
   }
-  const BannerSettings settings{QUORVANE_WEB_ADDRESS, QUORVANE_EMAIL};
+  const BannerSettings settings{webAddress(platform), QUORVANE_EMAIL};
   if (!commandLine.hexFile) {
     return runDialogue(console, settings);
   }

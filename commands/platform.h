@@ -53,6 +53,11 @@ class Platform {
   // Throws InputFailure.
   virtual std::string standardInput() = 0;
 
+  // The running program's own file, as UTF-8: where the page lies when it
+  // lies beside the program. Empty where nothing asks for it or the system
+  // does not tell.
+  virtual std::string programPath() { return {}; }
+
   // The same bytes handed to `take` piece by piece as they come, so that
   // a reader keeps only what it needs. Throws InputFailure, and what
   // `take` throws.

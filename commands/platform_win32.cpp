@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -24,6 +25,8 @@ namespace quorvane {
 namespace {
 
 constexpr UINT kGbkCodePage = 936;
+// The longest path Windows has, in UTF-16 units.
+constexpr std::size_t kLongestPath = 32768;
 
 class Win32Platform : public Platform {
  public:
@@ -66,6 +69,25 @@ class Win32Platform : public Platform {
       return std::nullopt;
     }
     return std::string(bytes, static_cast<std::size_t>(size));
+  }
+  // A path longer than MAX_PATH comes whole from a larger buffer.
+  std::string programPath() override {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+      const DWORD size = ::GetModuleFileNameW(nullptr, path.data(),
+                                              static_cast<DWORD>(path.size()));
+      if (size == 0) {
+        return {};
+      }
+      if (size < path.size()) {
+        path.resize(size);
+        return utf8FromWide(path);
+      }
+      if (path.size() >= kLongestPath) {
+        return {};
+      }
+      path.resize(path.size() * 2);
+    }
   }
   // In binary mode: the text keeps its bytes, CR LF included, as a file
   // read by the store does.

@@ -204,7 +204,10 @@ done < <(grep -vx quorvane.exe "$work/held")
 no_source_paths "$unpacked/README.txt" "$unpacked"/docs/*.md
 
 bash tests/windows/wine_session.sh start
-run_cases windows dotmatrix.html whole-cycle -- wine "$unpacked/quorvane.exe"
+# The banner names the page beside quorvane.exe, wherever the zip lies.
+run_cases windows "file:///Z:${unpacked// /%20}/dotmatrix.html" whole-cycle -- wine "$unpacked/quorvane.exe"
+bash tests/windows/banner_names_the_page.sh "$unpacked" wine ||
+  fail "the zip's banner does not lead to its page"
 # Each command of the zip's README, quorvane.exe under wine.
 bash tests/packages/readme_commands.sh "$unpacked/README.txt" quorvane.exe \
   "$unpacked/quorvane.exe" wine || fail "the zip's README commands"

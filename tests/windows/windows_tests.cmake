@@ -15,7 +15,12 @@ add_test(NAME windows.console_pause_waits_for_a_key
 # page, and typed Chinese comes back intact; redirected streams keep GBK.
 add_test(NAME windows.console_reads_as_chinese
          COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/console_chinese.sh"
-                 "${QUORVANE_WEB_ADDRESS}" "${QUORVANE_EMAIL}" ${tool})
+                 "${banner_web_address}" "${QUORVANE_EMAIL}" ${tool})
+
+# The banner names the page beside quorvane.exe, wherever its folder lies.
+add_test(NAME windows.banner_names_the_page_beside_the_program
+         COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/banner_names_the_page.sh"
+                 $<TARGET_FILE_DIR:quorvane> ${CMAKE_CROSSCOMPILING_EMULATOR})
 
 # The console's conversions on their own. The cross compiler's C++ library
 # has no std::mutex, which GoogleTest needs, so the test is a plain program
