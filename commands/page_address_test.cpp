@@ -40,11 +40,14 @@ TEST(PageBesideProgram, NamesThePageInTheProgramsFolder) {
       // What an address reads as its own syntax, and what it keeps.
       {R"(C:\50%#1 [x]^{}`\quorvane.exe)",
        "file:///C:/50%25%231%20%5Bx%5D%5E%7B%7D%60/dotmatrix.html"},
+      {R"(C:\azAZ09@[`{\quorvane.exe)",
+       "file:///C:/azAZ09@%5B%60%7B/dotmatrix.html"},
       {R"(C:\a'b(c)!&+,;=@$~-_.\quorvane.exe)",
        "file:///C:/a'b(c)!&+,;=@$~-_./dotmatrix.html"},
       // Network shares and the long-path prefix.
       {R"(\\server\share\tools\quorvane.exe)",
        "file://server/share/tools/dotmatrix.html"},
+      {"//server/share/quorvane.exe", "file://server/share/dotmatrix.html"},
       {R"(\\?\C:\x\quorvane.exe)", "file:///C:/x/dotmatrix.html"},
       {R"(\\?\UNC\server\share\quorvane.exe)",
        "file://server/share/dotmatrix.html"},
