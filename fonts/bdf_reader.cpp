@@ -187,8 +187,12 @@ class BdfParser {
       if (lineNumber == 1 && !startsFont(line)) {
         throw notAFont();
       }
+      // Nothing after the last line end is no line: a glyph cut there
+      // ends on the line before.
       if (end == std::string_view::npos) {
-        takeLastLine(line, lineNumber, ended);
+        if (!line.empty()) {
+          takeLastLine(line, lineNumber, ended);
+        }
         break;
       }
       takeLine(fieldsOf(line), lineNumber, ended);

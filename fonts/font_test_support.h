@@ -139,6 +139,11 @@ inline std::string expectedRefusal(const std::string& outcome) {
     return std::string(texts::kFontDamaged) +
            std::string(texts::kFontMappingUnended);
   }
+  if (kind == "endsInGlyph") {
+    return std::string(texts::kFontDamaged) +
+           std::string(texts::kFontBdfEndsPrefix) + first +
+           std::string(texts::kFontBdfEndsSuffix);
+  }
   if (kind == "tooLarge") {
     return std::string(texts::kFontTooLargePrefix) + first +
            std::string(texts::kFontTimes) + second +

@@ -208,8 +208,10 @@ TEST(FreetypeFonts, PcfsOfTheSharedBdfTableReadAsItSays) {
   const std::string pcf = scratch("table.pcf");
   std::size_t compared = 0;
   for (const cases::Case& c : cases::table("bdf_fonts.tsv", 3)) {
+    // A font cut short after a whole glyph reads here, not in bdftopcf.
     if (test::expectedRefusal(c[2]) != "read" ||
-        c[2].find("U+10FFFF") != std::string::npos) {
+        c[2].find("U+10FFFF") != std::string::npos ||
+        c[1].find("ENDFONT") == std::string::npos) {
       continue;
     }
     const std::size_t boxAt = c[1].find("FONTBOUNDINGBOX ");

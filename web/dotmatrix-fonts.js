@@ -33,6 +33,7 @@
   const glyphsCut = (end, size) =>
     new FontError(`${DAMAGED}字形数据应到第 ${end} 个字节，文件只有 ${size} 个字节。`);
   const mappingCut = () => new FontError(`${DAMAGED}字符对照表没有结束。`);
+  const endsInGlyph = (line) => new FontError(`${DAMAGED}文件在第 ${line} 行就结束了，字形没有写完。`);
   // A font whose glyphs stand for no character: as the tool says it.
   const NO_UNICODE = '字体没有 Unicode 编码，无法按字符找到字形，字库和点阵都没有改动。';
 
@@ -185,16 +186,41 @@
   // The font's bounding box is the grid: its top row is FONTBOUNDINGBOX's
   // height plus offset above the baseline, its left column at the box's x
   // offset; each glyph's own BBX is placed against that same baseline.
+  //
+  // A file that ends inside a glyph was cut short: after its last line
+  // that is not empty, or at its last line when that has no line end and
+  // breaks the format.
   function readBdf(text) {
     const lines = text.split(/\r?\n/);
     if (!/^STARTFONT\s/.test(lines[0])) throw new FontError(NOT_A_FONT);
+    // Nothing after the last line end is no line.
+    if (lines.length > 1 && lines[lines.length - 1] === '') lines.pop();
+    const ended = text.endsWith('\n');
     let box = null;
     let glyph = null;
     let bitmap = null;
+    let lastLine = 0;
     const glyphs = [];
     lines.forEach((raw, i) => {
-      const fields = raw.trim().split(/\s+/);
       const line = i + 1;
+      if (raw !== '') lastLine = line;
+      if (ended || line < lines.length) {
+        takeLine(raw, line);
+        return;
+      }
+      try {
+        takeLine(raw, line);
+      } catch (error) {
+        throw glyph ? endsInGlyph(line) : error;
+      }
+    });
+    if (glyph) throw endsInGlyph(lastLine);
+    if (!box || glyphs.length === 0) throw new FontError(NOT_A_FONT);
+    checkSize(box.width, box.height);
+    return bdfFont(box, glyphs);
+
+    function takeLine(raw, line) {
+      const fields = raw.trim().split(/\s+/);
       if (bitmap) {
         if (fields[0] === 'ENDCHAR') {
           glyphs.push({ ...glyph, bitmap, line });
@@ -231,10 +257,7 @@
         default:
           break;
       }
-    });
-    if (!box || glyphs.length === 0 || bitmap) throw new FontError(NOT_A_FONT);
-    checkSize(box.width, box.height);
-    return bdfFont(box, glyphs);
+    }
   }
 
   function bdfFont(box, glyphs) {

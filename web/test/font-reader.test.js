@@ -144,6 +144,7 @@ const REFUSALS = {
   line: (line) => new RegExp(`（第 ${line} 行）$`),
   glyphsCut: (end, size) => `${fonts.DAMAGED}字形数据应到第 ${end} 个字节，文件只有 ${size} 个字节。`,
   mappingCut: () => `${fonts.DAMAGED}字符对照表没有结束。`,
+  endsInGlyph: (line) => `${fonts.DAMAGED}文件在第 ${line} 行就结束了，字形没有写完。`,
   tooLarge: (width, height) => new RegExp(`字形为 ${width} × ${height} 点`),
 };
 
@@ -257,8 +258,27 @@ test('files that are not a valid font of these kinds are refused', () => {
     const result = readFont(bytes);
     assert.equal(result.font, undefined, name);
     assert.equal(typeof result.error, 'string', name);
-    // A PSF cut short is damaged, as the command says; the rest no font.
-    const said = /^PSF .*(cut short|without its end)/.test(name) ? DAMAGED : NOT_A_FONT_START;
+    // A font cut short is damaged, as the command says; the rest no font.
+    const said = /^(PSF .*(cut short|without its end)|BDF cut)/.test(name) ? DAMAGED : NOT_A_FONT_START;
     assert.ok(result.error.startsWith(said), `${name}: ${result.error}`);
   }
+});
+
+// Cut anywhere from a glyph's STARTCHAR to before the end of its ENDCHAR,
+// a BDF is damaged, whatever its last line looks like; cut right after
+// ENDCHAR it still reads, as the command reads it.
+test('a BDF cut anywhere inside a glyph is called damaged', () => {
+  let glyphs = 0;
+  for (let start = HAND_BDF.indexOf('STARTCHAR'); start >= 0; start = HAND_BDF.indexOf('STARTCHAR', start + 1)) {
+    const end = HAND_BDF.indexOf('ENDCHAR', start) + 'ENDCHAR'.length;
+    for (let length = start + 'STARTCHAR'.length; length < end; length++) {
+      const { error } = readFont(Buffer.from(HAND_BDF.slice(0, length)));
+      assert.ok(String(error).startsWith(DAMAGED), `${length}: ${error}`);
+    }
+    if (glyphs++ === 0) {
+      assert.equal(readFont(Buffer.from(HAND_BDF.slice(0, end))).error, undefined);
+      assert.equal(readFont(Buffer.from(HAND_BDF.slice(0, end + 1))).error, undefined);
+    }
+  }
+  assert.ok(glyphs > 1);
 });
