@@ -7,7 +7,7 @@
   const pack = window.DotMatrixPack;
   const { codePointLabel } = window.DotMatrixCharsets;
   const { slotText } = window.DotMatrixHex;
-  const { state, $, showStatus, writeLine, saveState } = page;
+  const { state, $, showStatus, writeLine, saveState, actionButton } = page;
   const SIZE = pack.SIZE;
   const numberElement = $('number');
 
@@ -22,20 +22,6 @@
         if (g[row][col]) context.fillRect(col * cell, row * cell, cell, cell);
       }
     }
-  }
-
-  // The list's buttons carry their action and entry in data attributes and
-  // one listener on the list handles them all, so a list of thousands is
-  // built without thousands of closures.
-  function actionButton(label, title, action, index) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = label;
-    button.title = title;
-    button.setAttribute('aria-label', title);
-    button.dataset.action = action;
-    button.dataset.index = index;
-    return button;
   }
 
   // A row of the grid the list is: the entry's cell (its preview, number,

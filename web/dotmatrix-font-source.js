@@ -9,7 +9,7 @@
 
   const fonts = window.DotMatrixFonts;
   const sfnt = window.DotMatrixSfnt;
-  const { $, showStatus } = page;
+  const { $, showStatus, actionButton } = page;
 
   const NOT_A_FONT = '这不是可用的字体文件（PSF、BDF、TTF、OTF 或 TTC），字库和点阵都没有改动。';
   const UNREADABLE_OUTLINES = '浏览器无法读取这个字体的轮廓，字库和点阵都没有改动。';
@@ -247,17 +247,6 @@
     $('font-files').querySelector(`button[data-action="${action}"][data-index="${target}"]`).focus();
   }
 
-  function fontButton(label, title, action, index) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = label;
-    button.title = title;
-    button.setAttribute('aria-label', title);
-    button.dataset.action = action;
-    button.dataset.index = index;
-    return button;
-  }
-
   // The list of open fonts, in order, each with buttons to move it up or
   // down and to remove it; their names say which font and where it stands,
   // so that no two controls share one.
@@ -274,9 +263,9 @@
         const buttons = document.createElement('span');
         buttons.className = 'actions';
         buttons.append(
-          fontButton('上移', `${which} 上移`, 'up', index),
-          fontButton('下移', `${which} 下移`, 'down', index),
-          fontButton('移除', `移除${which}`, 'remove', index),
+          actionButton('上移', `${which} 上移`, 'up', index),
+          actionButton('下移', `${which} 下移`, 'down', index),
+          actionButton('移除', `移除${which}`, 'remove', index),
         );
         item.append(name, buttons);
         return item;

@@ -137,6 +137,21 @@
     };
   }
 
+  // A button that carries its action and its entry's index in data
+  // attributes, for one listener on its list to handle them all: a list of
+  // thousands is built without thousands of closures. Its title names it
+  // for everyone, so that no two controls share one name.
+  function actionButton(label, title, action, index) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = label;
+    button.title = title;
+    button.setAttribute('aria-label', title);
+    button.dataset.action = action;
+    button.dataset.index = index;
+    return button;
+  }
+
   window.DotMatrixPage = {
     state,
     $,
@@ -147,5 +162,6 @@
     saveState,
     keepChosenFile,
     onNextFrame,
+    actionButton,
   };
 })();
