@@ -142,12 +142,34 @@ std::optional<HexProblem> decode(std::string_view text, std::uint8_t* bytes) {
 constexpr std::size_t kMaxNewRecordText =
     1 + 2 * (kMaxNewRecordBytes + kFrameBytes);
 
+// A line of a file's text from `begin` on: the text without its line end,
+// the line end itself, and where the next line begins.
+struct Line {
+  std::string_view text;
+  std::string_view end;
+  std::size_t next;
+};
+
+Line lineAt(std::string_view all, std::size_t begin) {
+  const std::size_t newline = all.find('\n', begin);
+  const std::size_t next =
+      newline == std::string_view::npos ? all.size() : newline + 1;
+  std::size_t stop = std::min(newline, all.size());
+  if (newline != std::string_view::npos && stop > begin &&
+      all[stop - 1] == '\r') {
+    --stop;
+  }
+  return Line{all.substr(begin, stop - begin), all.substr(stop, next - stop),
+              next};
+}
+
 }  // namespace
 
 std::optional<HexProblem> HexLineReader::read(std::string_view line,
                                               Data& data) {
   static_assert(std::tuple_size_v<decltype(bytes_)> == kMaxRecordBytes);
   data.count = 0;
+  data.isData = false;
   if (line.empty()) {
     return std::nullopt;
   }
@@ -164,6 +186,7 @@ std::optional<HexProblem> HexLineReader::read(std::string_view line,
                      (std::uint64_t{bytes_[1]} << 8 | bytes_[2]);
       data.bytes = &bytes_[4];
       data.count = bytes_[0];
+      data.isData = true;
       break;
     case kEndOfFile:
       ended_ = true;
@@ -206,39 +229,34 @@ std::variant<HexFile, HexError> HexFile::parse(
   return file;
 }
 
-// One pass over the text; each record is checked with one scratch buffer,
-// and only what put() and render() need is kept of it.
+// One pass over the text, each record checked and decoded by the line
+// reader; only what put() and render() need is kept of it.
 std::optional<HexError> HexFile::readLines() {
-  std::array<std::uint8_t, kMaxRecordBytes> bytes{};
+  HexLineReader reader;
+  HexLineReader::Data data;
   const std::string_view all = content_;
   std::size_t number = 0;
-  std::size_t begin = 0;
-  while (begin < all.size()) {
+  for (std::size_t begin = 0; begin < all.size();) {
     ++number;
-    const std::size_t newline = all.find('\n', begin);
-    const std::size_t next =
-        newline == std::string_view::npos ? all.size() : newline + 1;
-    std::size_t stop = std::min(newline, all.size());
-    if (newline != std::string_view::npos && stop > begin &&
-        all[stop - 1] == '\r') {
-      --stop;
+    const Line line = lineAt(all, begin);
+    if (lineEnd_.empty()) {
+      lineEnd_ = line.end;
     }
-    if (lineEnd_.empty() && newline != std::string_view::npos) {
-      lineEnd_ = all.substr(stop, next - stop);
+    const bool ended = reader.ended();
+    if (const std::optional<HexProblem> problem =
+            reader.read(line.text, data)) {
+      return HexError{number, *problem};
     }
-    const std::string_view text = all.substr(begin, stop - begin);
-    if (!text.empty()) {
-      if (const std::optional<HexProblem> problem =
-              decode(text, bytes.data())) {
-        return HexError{number, *problem};
-      }
-      if (hasEndOfFile_) {
-        return HexError{number, HexProblem::kAfterEndOfFile};
-      }
-      noteRecord(begin, text, bytes.data());
+    if (data.isData) {
+      noteData(begin, line.text, data);
+    } else if (!ended && reader.ended()) {
+      hasEndOfFile_ = true;
+      endOfFile_ = begin;
     }
-    begin = next;
+    begin = line.next;
   }
+  hasSegmentBase_ = reader.segmentBase() != 0;
+  hasLinearBase_ = reader.linearBase() != 0;
   return std::nullopt;
 }
 
@@ -247,21 +265,12 @@ void HexFile::visitData(
   HexLineReader reader;
   HexLineReader::Data data;
   const std::string_view all = content_;
-  std::size_t begin = 0;
-  while (begin < all.size()) {
-    const std::size_t newline = all.find('\n', begin);
-    const std::size_t next =
-        newline == std::string_view::npos ? all.size() : newline + 1;
-    std::size_t stop = std::min(newline, all.size());
-    if (newline != std::string_view::npos && stop > begin &&
-        all[stop - 1] == '\r') {
-      --stop;
-    }
-    const std::string_view text = all.substr(begin, stop - begin);
-    begin = next;
+  for (std::size_t begin = 0; begin < all.size();) {
+    const Line line = lineAt(all, begin);
+    begin = line.next;
     // parse() has checked every line: each reads, as the line reader
     // reads show's files, bases and all.
-    if (reader.read(text, data)) {
+    if (reader.read(line.text, data)) {
       continue;
     }
     for (std::size_t k = 0; k < data.count; ++k) {
@@ -270,42 +279,19 @@ void HexFile::visitData(
   }
 }
 
-void HexFile::noteRecord(std::size_t at, std::string_view text,
-                         const std::uint8_t* bytes) {
-  const auto value = static_cast<std::uint32_t>(bytes[4] << 8 | bytes[5]);
-  switch (bytes[3]) {
-    case kData:
-      noteData(at, text, bytes);
-      break;
-    case kEndOfFile:
-      hasEndOfFile_ = true;
-      endOfFile_ = at;
-      break;
-    case kSegmentBase:
-      segmentBase_ = value << 4;
-      break;
-    case kLinearBase:
-      linearBase_ = value << 16;
-      break;
-    default:  // start addresses tell nothing of the data
-      break;
-  }
-}
-
 void HexFile::noteData(std::size_t at, std::string_view text,
-                       const std::uint8_t* bytes) {
+                       const HexLineReader::Data& data) {
   if (letterCase_ == LetterCase::kNone) {
     letterCase_ = letterCaseOf(text);
   }
-  const std::uint64_t address =
-      std::uint64_t{linearBase_} + segmentBase_ + (bytes[1] << 8 | bytes[2]);
   // Blocks only reach the first 64 KiB.
-  if (bytes[0] == 0 || address > kHighestAddress) {
+  if (data.count == 0 || data.address > kHighestAddress) {
     return;
   }
-  patchable_.push_back(Patchable{at, static_cast<std::uint32_t>(address),
-                                 bytes[0], LetterCase::kUnread});
-  longestRecord_ = std::max<std::size_t>(longestRecord_, bytes[0]);
+  patchable_.push_back(Patchable{at, static_cast<std::uint32_t>(data.address),
+                                 static_cast<std::uint8_t>(data.count),
+                                 LetterCase::kUnread});
+  longestRecord_ = std::max<std::size_t>(longestRecord_, data.count);
 }
 
 void HexFile::sortPatchable() {
@@ -448,10 +434,10 @@ void HexFile::appendAdditions(std::string& out) const {
     return;
   }
   const std::uint8_t zero[2] = {0, 0};
-  if (segmentBase_ != 0) {
+  if (hasSegmentBase_) {
     appendRecord(out, kSegmentBase, 0, zero, 2);
   }
-  if (linearBase_ != 0) {
+  if (hasLinearBase_) {
     appendRecord(out, kLinearBase, 0, zero, 2);
   }
   std::size_t address = 0;

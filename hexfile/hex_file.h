@@ -47,13 +47,20 @@ class HexLineReader {
     std::uint64_t address = 0;
     const std::uint8_t* bytes = nullptr;
     std::size_t count = 0;
+    bool isData = false;  // a data record, of any count, 0 too
   };
 
   // Reads the record on `line` (without its line end; an empty line is
   // passed over): what is wrong with it, if anything. `data` is the
   // record's bytes when it is a data record, valid until the next line;
-  // else its count is 0.
+  // else its count is 0 and isData false.
   std::optional<HexProblem> read(std::string_view line, Data& data);
+
+  // Whether an end-of-file record has been read.
+  [[nodiscard]] bool ended() const { return ended_; }
+  // The bases in force, from the last segment and linear base records.
+  [[nodiscard]] std::uint64_t segmentBase() const { return segmentBase_; }
+  [[nodiscard]] std::uint64_t linearBase() const { return linearBase_; }
 
  private:
   std::array<std::uint8_t, 260> bytes_{};
@@ -106,12 +113,9 @@ class HexFile {
   HexFile() = default;
   static LetterCase letterCaseOf(std::string_view text);
   std::optional<HexError> readLines();
-  // What the record at `at` in content_, checked and decoded into `bytes`,
-  // tells of the whole file.
-  void noteRecord(std::size_t at, std::string_view text,
-                  const std::uint8_t* bytes);
+  // A data record that starts at `at` in content_ and reads as `data`.
   void noteData(std::size_t at, std::string_view text,
-                const std::uint8_t* bytes);
+                const HexLineReader::Data& data);
   void sortPatchable();
   // Puts `value` into every record from `candidates` on that covers
   // `address`; false when none does.
@@ -130,9 +134,10 @@ class HexFile {
   std::string lineEnd_;
   LetterCase letterCase_ = LetterCase::kNone;  // of the first data record
   bool hasEndOfFile_ = false;
-  std::size_t endOfFile_ = 0;     // in content_, where its record starts
-  std::uint32_t linearBase_ = 0;  // in force at the end-of-file record
-  std::uint32_t segmentBase_ = 0;
+  std::size_t endOfFile_ = 0;  // in content_, where its record starts
+  // The bases in force at the end-of-file record, or at the end.
+  bool hasSegmentBase_ = false;
+  bool hasLinearBase_ = false;
   std::vector<Patchable> patchable_;  // by address once put() starts
   bool sorted_ = false;
   std::size_t longestRecord_ = 0;  // data bytes of the longest patchable

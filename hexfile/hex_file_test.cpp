@@ -333,6 +333,10 @@ TEST(HexFilePut, WritesDigitsInTheRecordsLetterCaseOrElseTheFiles) {
        {{0x0100, {0xCD}}},
        ":040000001111113099\n:04000400aa112233e8\n:01010000cd31\n"
        ":00000001FF\n"},
+      {"a data record of no bytes is a data record: its letters decide",
+       ":0000ab0055\n:040000001111113099\n:00000001FF\n",
+       {{0x0100, {0xCD}}},
+       ":0000ab0055\n:040000001111113099\n:01010000cd31\n:00000001FF\n"},
       {"no data record with letters: uppercase, whatever other records have",
        ":020000040000fa\n:040000001111113099\n:00000001ff\n",
        {{0x0001, {0xAB}}, {0x0100, {0xCD}}},
