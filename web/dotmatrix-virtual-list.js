@@ -48,6 +48,20 @@
       return [firstRow * layout.columns, Math.min(count, (firstRow + rows) * layout.columns)];
     }
 
+    // The items whose rows the view shows whole (at least the first row
+    // it shows in part): where Tab may come into the list without the view
+    // moving.
+    function wholeRange(layout) {
+      const count = options.count();
+      if (!layout.height) return [0, Math.min(count, layout.columns)];
+      const bottom = view.scrollTop + (view.clientHeight || window.innerHeight);
+      // A pixel's leeway: a zoomed view scrolls by fractions of one.
+      const firstRow = Math.ceil((view.scrollTop - 1) / layout.height);
+      const endRow = Math.max(firstRow + 1, Math.floor((bottom + (layout.gap || 0) + 1) / layout.height));
+      const first = Math.min(count - 1, firstRow * layout.columns);
+      return [first, Math.min(count, Math.max(first + 1, endRow * layout.columns))];
+    }
+
     // Marks the one stop that Tab reaches: the active item's active stop.
     function setStops(element, index) {
       const stops = options.stops(element);
@@ -82,8 +96,9 @@
       // The stop follows the view while the focus is elsewhere, so that Tab
       // comes into the list where the user sees it; while the focus is in the
       // list, its item stays in the document, in view or not.
-      if (!hadFocus && (active < first || active >= end)) {
-        active = first;
+      const [wholeFirst, wholeEnd] = wholeRange(layout);
+      if (!hadFocus && (active < wholeFirst || active >= wholeEnd)) {
+        active = wholeFirst;
         activeStop = 0;
       }
       if (active < first) take(active);

@@ -37,6 +37,23 @@ const focused = (page) =>
     };
   });
 
+// The first item of a list whose box its view shows whole, by the boxes
+// the browser laid out.
+const firstWholeItem = (page, id) =>
+  page.evaluate((listId) => {
+    const list = document.getElementById(listId);
+    const view = list.parentElement.getBoundingClientRect();
+    const whole = Array.from(list.querySelectorAll(':scope > [data-index]'))
+      .filter((item) => {
+        const box = item.getBoundingClientRect();
+        return box.top >= view.top - 1 && box.bottom <= view.bottom + 1;
+      })
+      .map((item) => Number(item.dataset.index));
+    return Math.min(...whole);
+  }, id);
+
+const scrollTopOf = (page, id) => page.evaluate((viewId) => document.getElementById(viewId).scrollTop, id);
+
 // How many rows of the list the view shows whole, from where the browser
 // lays its items out: the view's height over the pitch of two rows.
 const wholeRowsInView = (page, view, items) =>
@@ -153,9 +170,13 @@ test('the font list: the arrows, Page Up and Down and Home move one focus stop, 
     await page.focus('#batch-add');
     await page.evaluate(() => (document.getElementById('font-list-view').scrollTop = 200000));
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    const whole = await firstWholeItem(page, 'font-list');
+    const scrolled = await scrollTopOf(page, 'font-list-view');
     await page.keyboard.press('Tab');
     const entered = await focused(page);
     assert.ok(entered.index > before + 100 && entered.inView && entered.tabbable === 1, JSON.stringify(entered));
+    // At the first entry the view shows whole: the view does not move.
+    assert.deepEqual([entered.index, await scrollTopOf(page, 'font-list-view')], [whole, scrolled]);
     // Scrolled away with the focus in the list, the focus stays put.
     await page.evaluate(() => (document.getElementById('font-list-view').scrollTop = 0));
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
@@ -305,6 +326,7 @@ test('a click in a list takes its one Tab stop from the entry that had it, by ke
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
     const [moved] = await tabStops(page, 'hex-sheet');
     assert.ok(moved > 8, `the stop is at ${moved}`);
+    assert.equal(moved, await firstWholeItem(page, 'hex-sheet'));
     const below = await page.evaluate((from) => {
       const tiles = Array.from(document.querySelectorAll('#hex-sheet [data-index]'), (tile) => Number(tile.dataset.index));
       return Math.max(...tiles.filter((index) => index > from + 20));
