@@ -37,6 +37,8 @@ TEST(PageBesideProgram, NamesThePageInTheProgramsFolder) {
        "file:///D:/\xB5\xE3\xD5\xF3%20\xB9\xA4\xBE\xDF/dotmatrix.html"},
       {u8"D:\\😀é\\quorvane.exe",
        "file:///D:/%F0%9F%98%80%C3%A9/dotmatrix.html"},
+      // The first character past ASCII is no byte of its own.
+      {"D:\\\xC2\x80\\quorvane.exe", "file:///D:/%C2%80/dotmatrix.html"},
       // What an address reads as its own syntax, and what it keeps.
       {R"(C:\50%#1 [x]^{}`\quorvane.exe)",
        "file:///C:/50%25%231%20%5Bx%5D%5E%7B%7D%60/dotmatrix.html"},
