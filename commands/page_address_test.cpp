@@ -9,9 +9,13 @@
 namespace quorvane {
 namespace {
 
-// The GBK of the few characters the cases use, from the code page's table;
-// any other character is one GBK lacks.
+// ASCII, which GBK keeps as it is, and the GBK of the few characters the
+// cases use, from the code page's table; any other character is one GBK
+// lacks.
 std::optional<std::string> someGbk(char32_t c) {
+  if (c < 0x80) {
+    return std::string(1, static_cast<char>(c));
+  }
   static const std::map<char32_t, std::string> kGbk = {{U'点', "\xB5\xE3"},
                                                        {U'阵', "\xD5\xF3"},
                                                        {U'工', "\xB9\xA4"},
@@ -37,7 +41,9 @@ TEST(PageBesideProgram, NamesThePageInTheProgramsFolder) {
        "file:///D:/\xB5\xE3\xD5\xF3%20\xB9\xA4\xBE\xDF/dotmatrix.html"},
       {u8"D:\\😀é\\quorvane.exe",
        "file:///D:/%F0%9F%98%80%C3%A9/dotmatrix.html"},
-      // The first character past ASCII is no byte of its own.
+      // The last character of ASCII is escaped as any other it reads
+      // wrong; the first past it is no byte of its own.
+      {"D:\\\x7F\\quorvane.exe", "file:///D:/%7F/dotmatrix.html"},
       {"D:\\\xC2\x80\\quorvane.exe", "file:///D:/%C2%80/dotmatrix.html"},
       // What an address reads as its own syntax, and what it keeps.
       {R"(C:\50%#1 [x]^{}`\quorvane.exe)",
