@@ -68,9 +68,12 @@ std::string pageBesideProgram(std::string_view programPath,
   std::string share;
   const std::string_view path = withoutLongPathPrefix(programPath, share);
   const std::size_t separator = path.find_last_of("/\\");
-  const std::optional<std::vector<char32_t>> folder = decodeUtf8(
-      path.substr(0, separator == std::string_view::npos ? 0 : separator + 1));
-  if (separator == std::string_view::npos || !folder) {
+  if (separator == std::string_view::npos) {
+    return std::string(pageName);
+  }
+  const std::optional<std::vector<char32_t>> folder =
+      decodeUtf8(path.substr(0, separator + 1));
+  if (!folder) {
     return std::string(pageName);
   }
   const bool onShare =

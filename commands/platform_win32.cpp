@@ -70,24 +70,17 @@ class Win32Platform : public Platform {
     }
     return std::string(bytes, static_cast<std::size_t>(size));
   }
-  // A path longer than MAX_PATH comes whole from a larger buffer.
+  // A buffer for the longest path Windows has, so that a path longer
+  // than MAX_PATH comes whole; a path cut short is none.
   std::string programPath() override {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-      const DWORD size = ::GetModuleFileNameW(nullptr, path.data(),
-                                              static_cast<DWORD>(path.size()));
-      if (size == 0) {
-        return {};
-      }
-      if (size < path.size()) {
-        path.resize(size);
-        return utf8FromWide(path);
-      }
-      if (path.size() >= kLongestPath) {
-        return {};
-      }
-      path.resize(path.size() * 2);
+    std::wstring path(kLongestPath, L'\0');
+    const DWORD size = ::GetModuleFileNameW(nullptr, path.data(),
+                                            static_cast<DWORD>(path.size()));
+    if (size == 0 || size >= path.size()) {
+      return {};
     }
+    path.resize(size);
+    return utf8FromWide(path);
   }
   // In binary mode: the text keeps its bytes, CR LF included, as a file
   // read by the store does.
