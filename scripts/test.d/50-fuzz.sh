@@ -4,7 +4,9 @@
 # the input that caused it is kept under build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/../.." || exit 1
-seconds=${QUORVANE_FUZZ_SECONDS:-60}
+# Half a minute a target keeps CI within its time; longer runs by hand
+# (QUORVANE_FUZZ_SECONDS, or as docs/hardening.md shows).
+seconds=${QUORVANE_FUZZ_SECONDS:-30}
 
 cmake --preset fuzz
 cmake --build --preset fuzz
