@@ -183,6 +183,19 @@ test('the font list: the arrows, Page Up and Down and Home move one focus stop, 
     assert.deepEqual([(await focused(page)).index, (await focused(page)).tabbable], [entered.index, 1]);
     await page.keyboard.press('ArrowDown');
     assert.deepEqual([(await focused(page)).index, (await focused(page)).inView], [entered.index + 1, true]);
+    // The focus elsewhere and the stop's entry cut by the view's bottom
+    // edge: the stop goes to the first entry the view shows whole.
+    await page.focus('#batch-add');
+    await page.evaluate((index) => {
+      const view = document.getElementById('font-list-view');
+      const item = document.querySelector(`#font-list > li[data-index="${index}"]`).getBoundingClientRect();
+      view.scrollTop += item.top + item.height / 2 - view.getBoundingClientRect().bottom;
+    }, entered.index + 1);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    const stops = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('#font-list [tabindex="0"]'), (stop) => Number(stop.closest('[data-index]').dataset.index)),
+    );
+    assert.deepEqual(stops, [await firstWholeItem(page, 'font-list')]);
   });
 });
 
