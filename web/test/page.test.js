@@ -187,6 +187,19 @@ test('the font list is edited, reordered and kept across a reload', TIMEOUT, asy
     await pasteLine(page, '0xFF,0x00,0x00,0x00,0x00,0x00,0x00,0x00');
     await addToFont(page, 2);
     assert.deepEqual(await fontNumbers(page), ['10', '1', '2']);
+    // Each button shows its word and is named, for the mouse and for a
+    // screen reader, with the entry it acts on.
+    assert.deepEqual(
+      await page.$$eval('#font-list li[data-number="10"] button', (buttons) =>
+        buttons.map((button) => [button.textContent, button.title, button.getAttribute('aria-label')]),
+      ),
+      [
+        ['编辑', '编辑字序号 10', '编辑字序号 10'],
+        ['上移', '字序号 10 上移', '字序号 10 上移'],
+        ['下移', '字序号 10 下移', '字序号 10 下移'],
+        ['删除', '删除字序号 10', '删除字序号 10'],
+      ],
+    );
 
     for (const bad of ['0', '5120', 'abc', '']) {
       await addToFont(page, bad);
