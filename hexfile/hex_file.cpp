@@ -242,14 +242,15 @@ std::optional<HexError> HexFile::readLines() {
     if (lineEnd_.empty()) {
       lineEnd_ = line.end;
     }
-    const bool ended = reader.ended();
     if (const std::optional<HexProblem> problem =
             reader.read(line.text, data)) {
       return HexError{number, *problem};
     }
+    // The line reader refuses any record after the end record, so the
+    // first time it has ended is at that record's line.
     if (data.isData) {
       noteData(begin, line.text, data);
-    } else if (!ended && reader.ended()) {
+    } else if (reader.ended() && !hasEndOfFile_) {
       hasEndOfFile_ = true;
       endOfFile_ = begin;
     }
