@@ -204,14 +204,11 @@
     lines.forEach((raw, i) => {
       const line = i + 1;
       if (raw !== '') lastLine = line;
-      if (ended || line < lines.length) {
-        takeLine(raw, line);
-        return;
-      }
+      const cut = !ended && line === lines.length;
       try {
         takeLine(raw, line);
       } catch (error) {
-        throw glyph ? endsInGlyph(line) : error;
+        throw cut && glyph ? endsInGlyph(line) : error;
       }
     });
     if (glyph) throw endsInGlyph(lastLine);

@@ -40,21 +40,24 @@
       element.style.top = `${Math.floor(index / layout.columns) * layout.height}px`;
     }
 
+    // The view's height, or the window's while the view has none yet.
+    const viewHeight = () => view.clientHeight || window.innerHeight;
+
     function visibleRange(layout) {
       const count = options.count();
       if (!layout.height) return [0, Math.min(count, layout.columns)];
       const firstRow = Math.max(0, Math.floor(view.scrollTop / layout.height) - OVERSCAN_ROWS);
-      const rows = Math.ceil((view.clientHeight || window.innerHeight) / layout.height) + 2 * OVERSCAN_ROWS;
+      const rows = Math.ceil(viewHeight() / layout.height) + 2 * OVERSCAN_ROWS;
       return [firstRow * layout.columns, Math.min(count, (firstRow + rows) * layout.columns)];
     }
 
-    // The items whose rows the view shows whole (at least the first row
-    // it shows in part): where Tab may come into the list without the view
-    // moving.
+    // The items whose rows the view shows whole (at least one row, the
+    // first that starts in view): where Tab may come into the list without
+    // the view moving.
     function wholeRange(layout) {
       const count = options.count();
       if (!layout.height) return [0, Math.min(count, layout.columns)];
-      const bottom = view.scrollTop + (view.clientHeight || window.innerHeight);
+      const bottom = view.scrollTop + viewHeight();
       // A pixel's leeway: a zoomed view scrolls by fractions of one.
       const firstRow = Math.ceil((view.scrollTop - 1) / layout.height);
       const endRow = Math.max(firstRow + 1, Math.floor((bottom + (layout.gap || 0) + 1) / layout.height));
