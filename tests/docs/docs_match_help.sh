@@ -60,7 +60,7 @@ sort -u "$work/commands" "$work/options" "$work/values" >"$work/names"
 
 sed -e 's/\\f[BIRP]//g' -e 's/\\f(..//g' -e 's/\\-/-/g' -e 's/\\(en/-/g' \
   "$source_dir/packaging/quorvane.1.in" >"$work/man"
-cat "$source_dir"/docs/*.md >"$work/docs"
+cat "$source_dir"/docs/*.md "$source_dir"/docs/en/*.md >"$work/docs"
 
 # named NAME FILE: NAME stands in FILE as a whole word (--chars is not
 # found in --chars-from).
@@ -88,7 +88,7 @@ for usage_help in "$work"/help-*; do
 done
 
 # Version numbers: any a.b.c in the README and docs/.
-for page in "$source_dir/README.md" "$source_dir"/docs/*.md; do
+for page in "$source_dir/README.en.md" "$source_dir"/docs/*.md "$source_dir"/docs/en/*.md; do
   grep -noE '(^|[^0-9.])[0-9]+\.[0-9]+\.[0-9]+([^0-9.]|$)' "$page" |
     sed -E 's/^([0-9]+):[^0-9]*([0-9]+\.[0-9]+\.[0-9]+).*/\1 \2/' |
     while read -r line found; do

@@ -41,13 +41,13 @@ example=$(awk '
   /^### A whole font into the display file$/ { found = 1; next }
   found && /^    / { print substr($0, 5); block = 1; next }
   found && block { exit }
-' "$clone/README.md")
+' "$clone/README.en.md")
 [ -n "$example" ] || { echo "FAILED: the README has no font example"; exit 1; }
 echo "the README's example: $example"
 
 # What the README promises of it.
 for promise in 2370 1385 3755 map.tsv display.hex; do
-  grep -q "$promise" "$clone/README.md" || fail "the README does not say $promise"
+  grep -q "$promise" "$clone/README.en.md" || fail "the README does not say $promise"
 done
 
 (cd "$clone" && LC_ALL=C.UTF-8 bash -c "$example") >"$work/stdout" 2>"$work/stderr"
