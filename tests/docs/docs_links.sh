@@ -6,7 +6,8 @@
 # headings keep their characters). The text the packages install (what
 # stands outside the source-tree markers; packaging/installed_text.cmake)
 # links only to the READMEs and the users' pages the packages install, and
-# names no command or path of the source tree.
+# names no command or path of the source tree; the packaging's own
+# function makes each installed page's text.
 #
 #   docs_links.sh SOURCE_DIR
 set -uo pipefail
@@ -119,5 +120,22 @@ for my $page (@ARGV) {
 exit $failed;
 ' "${pages[@]}"
 status=$?
+
+# The packaging's own function makes the installed text of every page it
+# installs, in either language, and refuses none for naming the source
+# tree.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat >"$work/installed.cmake" <<'CMAKE'
+include("${SOURCE_DIR}/packaging/installed_text.cmake")
+quorvane_installed_text("${PAGE}" "${OUT}" quorvane /usr/share/quorvane/dotmatrix.html
+                        "xdg-open /usr/share/quorvane/dotmatrix.html")
+CMAKE
+for page in README.md README.en.md $(printf 'docs/%s\n' $installed) $(printf 'docs/en/%s\n' $installed); do
+  [ -f "$page" ] || continue
+  cmake -DSOURCE_DIR="$PWD" -DPAGE="$PWD/$page" -DOUT="$work/out/$page" -P "$work/installed.cmake" >"$work/log" 2>&1 ||
+    { echo "FAILED: the packaging cannot make the installed $page: $(head -c 400 "$work/log")"; status=1; }
+done
+
 [ $status -eq 0 ] && echo "the links of ${#pages[@]} pages resolve"
 exit $status
