@@ -102,10 +102,10 @@
     let text = `${name}：找到 ${characters.length - erased} 个字符（字序号 1 到 5119 中字位上有数据的）。`;
     if (incomplete) text += `其中 ${incomplete} 个字符的 8 个字节不全，缺的字节按 0xFF 显示。`;
     if (erased) {
-      text += `另有 ${erased} 个字位是空的（全部为 0xFF）`;
+      text += `另有 ${erased} 个字位为已擦除的存储器（8 个字节均为 0xFF）`;
       text += $('hex-show-erased').checked ? '，也列在下面。' : '，不显示，也不加入字库。';
     }
-    if (outside) text += `字位以外的 ${outside} 个字节不显示。`;
+    if (outside) text += `${outside} 个字节不在字符字位中，不显示。`;
     return text;
   }
 

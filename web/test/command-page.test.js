@@ -266,7 +266,7 @@ test('a blank display file with its erased slots shown is `show --batch --all`, 
 });
 
 // The page leaves erased slots out of the sheet and of 全部加入字库 unless
-// 显示空字位 is ticked, as `show` leaves them out of its drawing unless
+// 显示已擦除的字位 is ticked, as `show` leaves them out of its drawing unless
 // --all; `show --batch` keeps them, so that the copy it makes gets every
 // byte of the file. Without them the two are the same.
 function withoutErased(batch) {
@@ -294,7 +294,7 @@ test('a blank display file: the sheet without its erased slots is `show --batch`
 // characters (erased slots left out), erased slots, bytes outside the slots.
 function pageCounts(summary) {
   const count = (pattern) => Number((pattern.exec(summary) || [, 0])[1]);
-  return [count(/找到 (\d+) 个字符/), count(/另有 (\d+) 个字位是空的/), count(/字位以外的 (\d+) 个字节/)];
+  return [count(/找到 (\d+) 个字符/), count(/另有 (\d+) 个字位为已擦除的存储器/), count(/(\d+) 个字节不在字符字位中/)];
 }
 
 function showCounts(file) {

@@ -89,7 +89,7 @@ test(ROUND_TRIP, TIMEOUT, async () => {
     assert.equal(await openHex(page, file), '');
     assert.equal(
       await page.textContent('#hex-summary'),
-      'display.hex：找到 5 个字符（字序号 1 到 5119 中字位上有数据的）。' + '字位以外的 104 个字节不显示。',
+      'display.hex：找到 5 个字符（字序号 1 到 5119 中字位上有数据的）。' + '104 个字节不在字符字位中，不显示。',
     );
 
     for (const options of ALL_OPTIONS) {
@@ -297,7 +297,7 @@ test('a hex file opened while another is scrolled down shows its own first tiles
   });
 });
 
-// Clicks 显示空字位 on or off and waits for the sheet to be shown again.
+// Clicks 显示已擦除的字位 on or off and waits for the sheet to be shown again.
 async function showErased(page, on) {
   await page.evaluate(() => (document.querySelector('#hex-summary').textContent = '…'));
   await page.setChecked('#hex-show-erased', on);
@@ -317,9 +317,9 @@ test('a blank display file with three characters written shows the three, its er
     assert.equal(
       await page.textContent('#hex-summary'),
       'blank.hex：找到 3 个字符（字序号 1 到 5119 中字位上有数据的）。' +
-        '另有 5116 个字位是空的（全部为 0xFF），不显示，也不加入字库。' +
+        '另有 5116 个字位为已擦除的存储器（8 个字节均为 0xFF），不显示，也不加入字库。' +
         // 64 KiB less the 5119 slots' 8 bytes each.
-        '字位以外的 24584 个字节不显示。',
+        '24584 个字节不在字符字位中，不显示。',
     );
     assert.deepEqual(await sheetTiles(page), written.map(([number, bytes]) => [number, pictureOf(bytes, options)]));
     await page.click('#hex-add-all');
@@ -328,7 +328,7 @@ test('a blank display file with three characters written shows the three, its er
 
     // Shown, the erased slots are tiles like any other, from 1 to 5119.
     await showErased(page, true);
-    assert.match(await page.textContent('#hex-summary'), /^blank\.hex：找到 3 个字符（字序号 1 到 5119 中字位上有数据的）。另有 5116 个字位是空的（全部为 0xFF），也列在下面。字位以外/);
+    assert.match(await page.textContent('#hex-summary'), /^blank\.hex：找到 3 个字符（字序号 1 到 5119 中字位上有数据的）。另有 5116 个字位为已擦除的存储器（8 个字节均为 0xFF），也列在下面。24584 个字节不在字符字位中/);
     const numbers = await page.evaluate(async () => {
       const view = document.getElementById('hex-sheet-view');
       view.scrollTop = view.scrollHeight;
