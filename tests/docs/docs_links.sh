@@ -131,7 +131,8 @@ include("${SOURCE_DIR}/packaging/installed_text.cmake")
 quorvane_installed_text("${PAGE}" "${OUT}" quorvane /usr/share/quorvane/dotmatrix.html
                         "xdg-open /usr/share/quorvane/dotmatrix.html")
 CMAKE
-for page in README.md README.en.md $(printf 'docs/%s\n' $installed) $(printf 'docs/en/%s\n' $installed); do
+mapfile -t installed_pages < <(printf 'README.md\nREADME.en.md\n'; sed 's#^#docs/#' <<<"$installed"; sed 's#^#docs/en/#' <<<"$installed")
+for page in "${installed_pages[@]}"; do
   [ -f "$page" ] || continue
   cmake -DSOURCE_DIR="$PWD" -DPAGE="$PWD/$page" -DOUT="$work/out/$page" -P "$work/installed.cmake" >"$work/log" 2>&1 ||
     { echo "FAILED: the packaging cannot make the installed $page: $(head -c 400 "$work/log")"; status=1; }
