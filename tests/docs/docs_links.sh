@@ -131,7 +131,10 @@ include("${SOURCE_DIR}/packaging/installed_text.cmake")
 quorvane_installed_text("${PAGE}" "${OUT}" quorvane /usr/share/quorvane/dotmatrix.html
                         "xdg-open /usr/share/quorvane/dotmatrix.html")
 CMAKE
-mapfile -t installed_pages < <(printf 'README.md\nREADME.en.md\n'; sed 's#^#docs/#' <<<"$installed"; sed 's#^#docs/en/#' <<<"$installed")
+installed_pages=(README.md README.en.md)
+while IFS= read -r name; do
+  installed_pages+=("docs/$name" "docs/en/$name")
+done <<<"$installed"
 for page in "${installed_pages[@]}"; do
   [ -f "$page" ] || continue
   cmake -DSOURCE_DIR="$PWD" -DPAGE="$PWD/$page" -DOUT="$work/out/$page" -P "$work/installed.cmake" >"$work/log" 2>&1 ||
