@@ -77,9 +77,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dot-matrix page is in Chinese; without a CJK font its text shows as
 # boxes. Its style names these fonts' families (web/dotmatrix.html).
-# The completion it installs loads only through bash-completion.
+# The completion it installs loads only through bash-completion. The
+# README's first example puts Misaki Gothic's hanzi into a display file.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion")
+    "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion, fonts-misaki")
 # CPack puts the summary first and indents these lines as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Quorvane turns the bitmap of one character of a dot-matrix light display

@@ -147,9 +147,10 @@ diff "$work/deb_files" "$work/tarball_files" || fail "the tarball holds other fi
 dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>= ' ||
   fail "the .deb does not depend on the C library: $(dpkg-deb -f "$deb" Depends)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the .deb's version is not $version"
-# The page's own Chinese needs a CJK font on a fresh desktop.
+# The page's own Chinese needs a CJK font on a fresh desktop; the
+# README's first example needs Misaki Gothic.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[ "$recommends" = "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion" ] ||
+[ "$recommends" = "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion, fonts-misaki" ] ||
   fail "the .deb recommends: $recommends"
 
 installed="$work/root"
