@@ -125,10 +125,10 @@ grep -qF '/usr/share/doc/quorvane/' README.md || fail "the README does not say w
 grep -qF '/usr/share/bash-completion/completions/quorvane' README.md ||
   fail "the README does not say where the completion is installed"
 
-# render_man PAGE: PAGE as man shows it, on standard output; any warning
-# of groff's (all of them, as groff -ww gives them) fails.
+# render_man PAGE OUTPUT: PAGE as man shows it, in OUTPUT; any warning of
+# groff's (all of them, as groff -ww gives them) fails.
 render_man() {
-  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings=w -l "$1" 2>"$work/man_warnings"
+  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings=w -l "$1" >"$2" 2>"$work/man_warnings"
   [ -s "$work/man_warnings" ] && fail "man warns on $1: $(cat "$work/man_warnings")"
 }
 
@@ -140,7 +140,7 @@ check_man() {
   local page=$1 heading files_heading named
   shift
   files_heading=${*: -2:1}
-  render_man "$page" >"$work/man.txt"
+  render_man "$page" "$work/man.txt"
   for heading in "$@"; do
     grep -qx "$heading" "$work/man.txt" || fail "$page has no $heading section"
   done
@@ -190,7 +190,7 @@ build_prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' build/CMakeCache.txt)
 run_cases posix "file://$root/web/dotmatrix.html" whole-cycle -- build/quorvane
 run_cases posix "file://$build_prefix/share/quorvane/dotmatrix.html" whole-cycle -- "$work/prefix/bin/quorvane"
 for man_page in man1/quorvane.1 zh_CN/man1/quorvane.1; do
-  render_man "$work/prefix/share/man/$man_page" >/dev/null
+  render_man "$work/prefix/share/man/$man_page" /dev/null
 done
 
 echo "=== Debian package and tarball"
