@@ -7,19 +7,37 @@
 # ("<!-- linux -->", "<!-- end linux -->", "<!-- linux line -->": the man
 # page, the paths under /usr) from the Windows zip, and what only Windows
 # has ("windows" for "linux") from the Linux packages. The tool built in
-# the tree and the page in it are named where they are installed, and the
-# licence by the file the package holds it in.
+# the tree and the page in it are named where they are installed.
 
-# The READMEs at the top of the source tree, the Chinese one first; the
-# zip holds README.md as README.txt, README.en.md as README.en.txt.
-set(QUORVANE_READMES README.md)
-# What changed for the user in each release, in Chinese and in English.
-set(QUORVANE_CHANGELOGS CHANGELOG.md CHANGELOG.en.md)
-# The pages of docs/ for a user of the installed tool, by their paths in
-# docs/ (the English ones under en/); the others are the developers' (the
-# build, the tests, the benchmarks).
+# The texts the packages install, each as written in Chinese and, where
+# the source has it, beside it its English twin: NAME.en.md beside a
+# NAME.md at the top, en/NAME beside a page NAME of docs/. The zip holds
+# README.md as README.txt, README.en.md as README.en.txt.
+set(QUORVANE_TOP_TEXTS README.md CHANGELOG.md)
+# The pages of docs/ for a user of the installed tool; the others are the
+# developers' (the build, the tests, the benchmarks).
 set(QUORVANE_USER_DOCS dialogue.md fonts.md hex-file.md message.md page.md
                        show.md)
+
+# Sets `result` to every text the packages install, by its path from the
+# top of the source tree, each twin after its text.
+function(quorvane_installed_texts result)
+  set(texts)
+  foreach(name IN LISTS QUORVANE_TOP_TEXTS)
+    string(REGEX REPLACE "\\.md$" ".en.md" twin "${name}")
+    list(APPEND texts "${name}")
+    if(EXISTS "${PROJECT_SOURCE_DIR}/${twin}")
+      list(APPEND texts "${twin}")
+    endif()
+  endforeach()
+  foreach(name IN LISTS QUORVANE_USER_DOCS)
+    list(APPEND texts "docs/${name}")
+    if(EXISTS "${PROJECT_SOURCE_DIR}/docs/en/${name}")
+      list(APPEND texts "docs/en/${name}")
+    endif()
+  endforeach()
+  set(${result} ${texts} PARENT_SCOPE)
+endfunction()
 
 # `text` without each part between `start` and `end`; a part on lines of
 # its own goes with its line end and the empty line after it.
@@ -47,10 +65,14 @@ endfunction()
 
 # Writes `destination`: `source` without its source-tree parts nor those
 # of the other platform, with `tool` for build/quorvane, `page` for
-# web/dotmatrix.html, `open` for the command that opens it and `licence`
-# for the file `LICENSE`. `platform` is linux or windows.
-function(quorvane_installed_text source destination platform tool page open
-         licence)
+# web/dotmatrix.html and `open` for the command that opens it. PLATFORM is
+# linux (the default) or windows.
+function(quorvane_installed_text source destination tool page open)
+  cmake_parse_arguments(PARSE_ARGV 5 installed "" "PLATFORM" "")
+  set(platform linux)
+  if(installed_PLATFORM)
+    set(platform "${installed_PLATFORM}")
+  endif()
   file(READ "${source}" text)
   if(platform STREQUAL "linux")
     set(other windows)
@@ -71,7 +93,6 @@ function(quorvane_installed_text source destination platform tool page open
                  "${text}")
   string(REPLACE "build/quorvane" "${tool}" text "${text}")
   string(REPLACE "web/dotmatrix.html" "${page}" text "${text}")
-  string(REPLACE "`LICENSE`" "`${licence}`" text "${text}")
   if(text MATCHES "(build[-/a-z]*/quorvane|web/|scripts/|cmake --)")
     message(FATAL_ERROR "${source} still names the source tree "
                         "(${CMAKE_MATCH_1}) where the packages install it")

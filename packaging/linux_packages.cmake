@@ -2,34 +2,23 @@
 
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES ${page_files} DESTINATION "${QUORVANE_PAGE_DIR}")
-# The READMEs, the record of changes and the user's pages they link to,
-# beside them as in the source tree, speaking of the installed tool and
-# page. The licence is the Debian package's copyright file, or LICENSE
-# beside the READMEs.
+# The READMEs, the records of changes and the user's pages they link to,
+# in Chinese and English, beside them as in the source tree, speaking of
+# the installed tool and page. Without a Debian package's copyright file,
+# the licence is LICENSE beside them.
 include(installed_text.cmake)
 set(installed_page "${CMAKE_INSTALL_FULL_DATADIR}/quorvane/dotmatrix.html")
 set(installed_text_dir "${CMAKE_CURRENT_BINARY_DIR}/installed_text")
-if(QUORVANE_DEBIAN_PACKAGE)
-  set(licence copyright)
-else()
-  set(licence LICENSE)
+if(NOT QUORVANE_DEBIAN_PACKAGE)
   install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 endif()
-foreach(text IN LISTS QUORVANE_READMES QUORVANE_CHANGELOGS)
+quorvane_installed_texts(texts)
+foreach(text IN LISTS texts)
   quorvane_installed_text("${PROJECT_SOURCE_DIR}/${text}"
-                          "${installed_text_dir}/${text}" linux quorvane
-                          "${installed_page}" "xdg-open ${installed_page}"
-                          ${licence})
+                          "${installed_text_dir}/${text}" quorvane
+                          "${installed_page}" "xdg-open ${installed_page}")
+  get_filename_component(folder "${text}" DIRECTORY)
   install(FILES "${installed_text_dir}/${text}"
-          DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-endforeach()
-foreach(doc_page IN LISTS QUORVANE_USER_DOCS)
-  quorvane_installed_text("${PROJECT_SOURCE_DIR}/docs/${doc_page}"
-                          "${installed_text_dir}/docs/${doc_page}" linux quorvane
-                          "${installed_page}" "xdg-open ${installed_page}"
-                          ${licence})
-  get_filename_component(folder "docs/${doc_page}" DIRECTORY)
-  install(FILES "${installed_text_dir}/docs/${doc_page}"
           DESTINATION "${CMAKE_INSTALL_DOCDIR}/${folder}")
 endforeach()
 # Where bash-completion looks for a command's completion when it is first

@@ -28,7 +28,8 @@ endforeach()
 # its licence (FTL.txt, beside it) asks of a program built with it, in the
 # README's language (windows_zip_readme.md for README.md,
 # windows_zip_readme.en.md for README.en.md): README.txt, README.en.txt.
-# They, the record of changes and the user's pages speak of quorvane.exe
+# They, the records of changes and the user's pages, each in Chinese and
+# in English where the source has it, speak of quorvane.exe
 # and the page beside it, link to README.txt where the source links to
 # README.md, and begin with the byte order mark. The licence beside them
 # is LICENSE.txt.
@@ -37,41 +38,40 @@ set(installed_text_dir "${CMAKE_CURRENT_BINARY_DIR}/installed_text")
 
 # Writes `destination` from the text `source` as the zip has it.
 function(quorvane_zip_text source destination)
-  quorvane_installed_text("${source}" "${destination}" windows quorvane.exe
-                          dotmatrix.html "start dotmatrix.html" LICENSE.txt)
+  quorvane_installed_text("${source}" "${destination}" quorvane.exe
+                          dotmatrix.html "start dotmatrix.html"
+                          PLATFORM windows)
   file(READ "${destination}" text)
   string(REGEX REPLACE "\\]\\(((\\.\\./)*README(\\.en)?)\\.md" "](\\1.txt" text
                        "${text}")
   file(WRITE "${destination}" "${text}")
 endfunction()
 
-foreach(readme IN LISTS QUORVANE_READMES)
-  string(REGEX REPLACE "^README(.*)\\.md$" "\\1" language "${readme}")
-  quorvane_zip_text("${PROJECT_SOURCE_DIR}/${readme}" "${installed_text_dir}/${readme}")
-  configure_file(windows_zip_readme${language}.md
-                 "${CMAKE_CURRENT_BINARY_DIR}/windows_zip_readme${language}.md" @ONLY)
-  file(READ "${installed_text_dir}/${readme}" readme_text)
-  file(READ "${CMAKE_CURRENT_BINARY_DIR}/windows_zip_readme${language}.md" zip_text)
-  file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/README${language}.md" "${readme_text}${zip_text}")
-  quorvane_crlf_copy("${CMAKE_CURRENT_BINARY_DIR}/README${language}.md"
-                     "${crlf_dir}/README${language}.txt" BOM)
-  install(FILES "${crlf_dir}/README${language}.txt" DESTINATION .)
-endforeach()
-foreach(changelog IN LISTS QUORVANE_CHANGELOGS)
-  quorvane_zip_text("${PROJECT_SOURCE_DIR}/${changelog}" "${installed_text_dir}/${changelog}")
-  quorvane_crlf_copy("${installed_text_dir}/${changelog}" "${crlf_dir}/${changelog}" BOM)
-  install(FILES "${crlf_dir}/${changelog}" DESTINATION .)
+quorvane_installed_texts(texts)
+foreach(text IN LISTS texts)
+  quorvane_zip_text("${PROJECT_SOURCE_DIR}/${text}" "${installed_text_dir}/${text}")
+  if(text MATCHES "^README(.*)\\.md$")
+    set(language "${CMAKE_MATCH_1}")
+    configure_file(windows_zip_readme${language}.md
+                   "${CMAKE_CURRENT_BINARY_DIR}/windows_zip_readme${language}.md" @ONLY)
+    file(READ "${installed_text_dir}/${text}" readme_text)
+    file(READ "${CMAKE_CURRENT_BINARY_DIR}/windows_zip_readme${language}.md" zip_text)
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/README${language}.md" "${readme_text}${zip_text}")
+    quorvane_crlf_copy("${CMAKE_CURRENT_BINARY_DIR}/README${language}.md"
+                       "${crlf_dir}/README${language}.txt" BOM)
+    install(FILES "${crlf_dir}/README${language}.txt" DESTINATION .)
+  else()
+    quorvane_crlf_copy("${installed_text_dir}/${text}" "${crlf_dir}/${text}" BOM)
+    get_filename_component(folder "${text}" DIRECTORY)
+    if(folder STREQUAL "")
+      set(folder .)
+    endif()
+    install(FILES "${crlf_dir}/${text}" DESTINATION "${folder}")
+  endif()
 endforeach()
 quorvane_crlf_copy("${QUORVANE_FREETYPE_SOURCE}/docs/FTL.TXT" "${crlf_dir}/FTL.txt")
 quorvane_crlf_copy("${PROJECT_SOURCE_DIR}/LICENSE" "${crlf_dir}/LICENSE.txt")
 install(FILES "${crlf_dir}/FTL.txt" "${crlf_dir}/LICENSE.txt" DESTINATION .)
-# The user's pages the READMEs link to, in docs/ beside them.
-foreach(name IN LISTS QUORVANE_USER_DOCS)
-  quorvane_zip_text("${PROJECT_SOURCE_DIR}/docs/${name}" "${installed_text_dir}/docs/${name}")
-  quorvane_crlf_copy("${installed_text_dir}/docs/${name}" "${crlf_dir}/docs/${name}" BOM)
-  get_filename_component(folder "docs/${name}" DIRECTORY)
-  install(FILES "${crlf_dir}/docs/${name}" DESTINATION "${folder}")
-endforeach()
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)

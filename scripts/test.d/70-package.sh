@@ -62,49 +62,29 @@ check_page() {
   diff "$work/wanted" "$work/held" || fail "$dir holds other files than the page${*:+ and $*}"
 }
 
-# The files of FILE_LIST outside the page's folder and docs/, and the
-# page's HTML. check_docs checks docs/ on its own.
+# The files of FILE_LIST outside the page's folder, and the page's HTML.
+# check_page checks the page's folder on its own.
 outside_page() {
-  grep -vE '(^|/)share/quorvane/|(^|/)share/doc/quorvane/docs/' "$1"
+  grep -vE '(^|/)share/quorvane/' "$1"
   grep -E '(^|/)share/quorvane/dotmatrix.html$' "$1"
 }
 
-# check_docs TREE DOC_DIR COMPLETION: DOC_DIR holds the READMEs and the
-# records of changes, DOC_DIR/docs the user's pages of docs/
-# (packaging/installed_text.cmake) and nothing else, each naming the
-# installed tool, never a path of the source tree, each link of theirs
-# leading to a file inside the installed TREE; the completion installed is
-# the source's and completes quorvane's commands.
+# check_docs TREE DOC_DIR COMPLETION: the texts in DOC_DIR (the READMEs,
+# the records of changes, docs/; which ones, the lists of
+# tests/packages/ say) name the installed tool, never a path of the
+# source tree, and each link of theirs leads to a file inside the
+# installed TREE; the completion installed is the source's and completes
+# quorvane's commands.
 check_docs() {
-  local tree=$1 doc_dir=$2 completion=$3 text texts=()
-  user_docs >"$work/doc_pages"
-  (cd "$doc_dir/docs" 2>/dev/null && find . -type f | sed 's|^\./||' | sort) >"$work/installed_doc_pages"
-  diff "$work/doc_pages" "$work/installed_doc_pages" || fail "$doc_dir/docs holds other files than the user's pages of docs/"
-  for text in $(top_texts) $(user_docs | sed 's|^|docs/|'); do
-    texts+=("$doc_dir/$text")
-  done
+  local tree=$1 doc_dir=$2 completion=$3 texts
+  mapfile -t texts < <(find "$doc_dir" -name '*.md' | sort)
+  [ ${#texts[@]} -gt 0 ] || fail "$doc_dir holds no text"
   no_source_paths "${texts[@]}"
   check_links "$tree" "${texts[@]}"
   cmp -s packaging/completion/quorvane.bash "$completion" ||
     fail "$completion is not packaging/completion/quorvane.bash"
   bash tests/completion/completion.sh "$completion" "$root/build/quorvane" ||
     fail "the completion installed as $completion does not complete"
-}
-
-# cmake_list NAME: the .md files of the list NAME that
-# packaging/installed_text.cmake sets, one a line, sorted.
-cmake_list() {
-  awk -v start="set($1" 'index($0, start) == 1 { on = 1 } on { print } on && /\)/ { exit }' \
-    packaging/installed_text.cmake | sed "s/^set($1//" | grep -oE '[A-Za-z0-9/._-]+\.md' | sort
-}
-# The pages of docs/ the packages install, by their paths in docs/.
-user_docs() {
-  cmake_list QUORVANE_USER_DOCS
-}
-# The READMEs and the records of changes, beside docs/.
-top_texts() {
-  cmake_list QUORVANE_READMES
-  cmake_list QUORVANE_CHANGELOGS
 }
 
 # check_links ROOT TEXT...: every relative link of each TEXT leads to a
@@ -229,7 +209,7 @@ check_page "$installed/usr/share/quorvane"
 check_docs "$installed" "$installed/usr/share/doc/quorvane" \
   "$installed/usr/share/bash-completion/completions/quorvane"
 # Each command of the installed READMEs, with the tool the .deb installs.
-for readme in $(cmake_list QUORVANE_READMES); do
+for readme in $(cd "$installed/usr/share/doc/quorvane" && ls README*.md); do
   bash tests/packages/readme_commands.sh "$installed/usr/share/doc/quorvane/$readme" \
     quorvane "$tool" || fail "the .deb's $readme commands"
 done
@@ -257,11 +237,12 @@ cmake --workflow --preset windows-package || exit 1
 [ -f "$zip" ] || { fail "no $zip"; exit 1; }
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/quorvane-${version}-win64"
-# The zip's texts: each README as .txt, the records of changes, docs/.
-mapfile -t zip_texts < <(cmake_list QUORVANE_READMES | sed 's/\.md$/.txt/'
-  cmake_list QUORVANE_CHANGELOGS
-  user_docs | sed 's|^|docs/|')
-check_page "$unpacked" quorvane.exe FTL.txt LICENSE.txt "${zip_texts[@]}"
+# The zip's files beside the page, and of them the texts to read: the
+# READMEs, the records of changes, docs/.
+mapfile -t zip_files <"$expected_files/zip_files.txt"
+mapfile -t zip_texts < <(printf '%s\n' "${zip_files[@]}" | grep -E '^(README.*\.txt|.*\.md)$')
+mapfile -t zip_readmes < <(printf '%s\n' "${zip_texts[@]}" | grep -E '^README.*\.txt$')
+check_page "$unpacked" "${zip_files[@]}"
 # FreeType's licence and the credit it asks for, from Debian's source.
 freetype_source=$(sed -n 's/^QUORVANE_FREETYPE_SOURCE:PATH=//p' build-windows/CMakeCache.txt)
 cmp -s <(tr -d '\r' <"$unpacked/FTL.txt") "$freetype_source/docs/FTL.TXT" ||
@@ -275,7 +256,7 @@ for text in "${zip_texts[@]}"; do
   [ "$(head -c3 "$unpacked/$text" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
     fail "$text does not begin with UTF-8's byte order mark"
 done
-for readme in $(cmake_list QUORVANE_READMES | sed 's/\.md$/.txt/'); do
+for readme in "${zip_readmes[@]}"; do
   grep -qF 'Portions of this software are copyright © 2022 The FreeType Project' "$unpacked/$readme" ||
     fail "$readme does not credit FreeType"
   # It speaks of the zip: quorvane.exe, no man page, no Linux paths.
@@ -295,7 +276,7 @@ run_cases windows "file:///Z:${unpacked// /%20}/dotmatrix.html" whole-cycle -- w
 bash tests/windows/banner_names_the_page.sh "$unpacked" wine ||
   fail "the zip's banner does not lead to its page"
 # Each command of the zip's READMEs, quorvane.exe under wine.
-for readme in $(cmake_list QUORVANE_READMES | sed 's/\.md$/.txt/'); do
+for readme in "${zip_readmes[@]}"; do
   bash tests/packages/readme_commands.sh "$unpacked/$readme" quorvane.exe \
     "$unpacked/quorvane.exe" wine || fail "the zip's $readme commands"
 done
