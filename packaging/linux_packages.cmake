@@ -2,22 +2,24 @@
 
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES ${page_files} DESTINATION "${QUORVANE_PAGE_DIR}")
-# The README and the user's pages it links to, beside it as in the source
-# tree, speaking of the installed tool and page.
+# The READMEs, the records of changes and the user's pages they link to,
+# in Chinese and English, beside them as in the source tree, speaking of
+# the installed tool and page. Without a Debian package's copyright file,
+# the licence is LICENSE beside them.
 include(installed_text.cmake)
 set(installed_page "${CMAKE_INSTALL_FULL_DATADIR}/quorvane/dotmatrix.html")
 set(installed_text_dir "${CMAKE_CURRENT_BINARY_DIR}/installed_text")
-quorvane_installed_text("${PROJECT_SOURCE_DIR}/README.md"
-                        "${installed_text_dir}/README.md" quorvane
-                        "${installed_page}" "xdg-open ${installed_page}")
-install(FILES "${installed_text_dir}/README.md"
-        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-foreach(doc_page IN LISTS QUORVANE_USER_DOCS)
-  quorvane_installed_text("${PROJECT_SOURCE_DIR}/docs/${doc_page}"
-                          "${installed_text_dir}/docs/${doc_page}" quorvane
+if(NOT QUORVANE_DEBIAN_PACKAGE)
+  install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+endif()
+quorvane_installed_texts(texts)
+foreach(text IN LISTS texts)
+  quorvane_installed_text("${PROJECT_SOURCE_DIR}/${text}"
+                          "${installed_text_dir}/${text}" quorvane
                           "${installed_page}" "xdg-open ${installed_page}")
-  install(FILES "${installed_text_dir}/docs/${doc_page}"
-          DESTINATION "${CMAKE_INSTALL_DOCDIR}/docs")
+  get_filename_component(folder "${text}" DIRECTORY)
+  install(FILES "${installed_text_dir}/${text}"
+          DESTINATION "${CMAKE_INSTALL_DOCDIR}/${folder}")
 endforeach()
 # Where bash-completion looks for a command's completion when it is first
 # completed.
@@ -28,13 +30,21 @@ install(FILES "${PROJECT_SOURCE_DIR}/packaging/completion/quorvane.bash"
 set(QUORVANE_INSTALLED_PAGE "${CMAKE_INSTALL_FULL_DATADIR}/quorvane/dotmatrix.html")
 set(QUORVANE_INSTALLED_DOC "${CMAKE_INSTALL_FULL_DOCDIR}/README.md")
 set(QUORVANE_INSTALLED_DOCS "${CMAKE_INSTALL_FULL_DOCDIR}/docs/")
+set(QUORVANE_INSTALLED_CHANGELOG "${CMAKE_INSTALL_FULL_DOCDIR}/CHANGELOG.md")
 set(QUORVANE_INSTALLED_COMPLETION
     "${CMAKE_INSTALL_FULL_DATADIR}/bash-completion/completions/quorvane")
+# The man page in English, and in Chinese where man looks under a zh_CN
+# locale.
 configure_file(quorvane.1.in "${CMAKE_CURRENT_BINARY_DIR}/quorvane.1" @ONLY)
+configure_file(quorvane.zh_CN.1.in "${CMAKE_CURRENT_BINARY_DIR}/quorvane.zh_CN.1"
+               @ONLY)
 
 if(NOT QUORVANE_DEBIAN_PACKAGE)
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/quorvane.1"
           DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/quorvane.zh_CN.1"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/zh_CN/man1"
+          RENAME quorvane.1)
 else()
   # The package's version comes from project(); a changelog whose latest
   # entry names another version would describe some other package.
@@ -51,6 +61,7 @@ else()
   find_program(GZIP gzip REQUIRED)
   set(gzipped)
   foreach(pair "quorvane.1.gz|${CMAKE_CURRENT_BINARY_DIR}/quorvane.1"
+               "quorvane.zh_CN.1.gz|${CMAKE_CURRENT_BINARY_DIR}/quorvane.zh_CN.1"
                "changelog.gz|${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 output)
@@ -64,6 +75,9 @@ else()
 
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/quorvane.1.gz"
           DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/quorvane.zh_CN.1.gz"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/zh_CN/man1"
+          RENAME quorvane.1.gz)
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/changelog.gz"
                 debian/copyright
           DESTINATION "${CMAKE_INSTALL_DOCDIR}")
@@ -77,9 +91,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dot-matrix page is in Chinese; without a CJK font its text shows as
 # boxes. Its style names these fonts' families (web/dotmatrix.html).
-# The completion it installs loads only through bash-completion.
+# The completion it installs loads only through bash-completion. The
+# README's first example puts Misaki Gothic's hanzi into a display file.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion")
+    "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion, fonts-misaki")
 # CPack puts the summary first and indents these lines as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Quorvane turns the bitmap of one character of a dot-matrix light display

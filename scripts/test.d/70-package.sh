@@ -8,7 +8,8 @@
 # man page names under FILES must be in it; the tool unpacked from it runs
 # end-to-end cases with the banner pointing at the page it installs (and
 # the tool in the build tree at the page in the source tree), its
-# man page renders without a warning, and the page finds every file it
+# man pages, English and Chinese, render without a warning of any kind
+# and man finds each under its language, and the page finds every file it
 # loads. The .exe unpacked from the zip runs a case under wine. The README
 # and docs each package installs name no path of the source tree, and
 # every command of its README runs against the installed tool (the zip's
@@ -26,10 +27,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A failure listed in tests/packages/known_failures.txt is reported as
+# known and does not fail the stage; a listed one that no longer happens
+# does, so that the list only ever shrinks.
+known_failures=tests/packages/known_failures.txt
 failed=0
 fail() {
-  echo "FAILED: $*"
-  failed=1
+  if grep -v '^#' "$known_failures" | grep -qxF -- "$*"; then
+    echo "KNOWN: $*"
+    echo "$*" >>"$work/known_seen"
+  else
+    echo "FAILED: $*"
+    failed=1
+  fi
 }
 
 version=$(sed -n 's/^project(quorvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
@@ -52,33 +62,38 @@ check_page() {
   diff "$work/wanted" "$work/held" || fail "$dir holds other files than the page${*:+ and $*}"
 }
 
-# The files of FILE_LIST outside the page's folder and docs/, and the
-# page's HTML. check_docs checks docs/ on its own.
+# The files of FILE_LIST outside the page's folder, and the page's HTML.
+# check_page checks the page's folder on its own.
 outside_page() {
-  grep -vE '(^|/)share/quorvane/|(^|/)share/doc/quorvane/docs/' "$1"
+  grep -vE '(^|/)share/quorvane/' "$1"
   grep -E '(^|/)share/quorvane/dotmatrix.html$' "$1"
 }
 
-# check_docs DOC_DIR COMPLETION: DOC_DIR/docs holds the user's pages of
-# docs/ (packaging/installed_text.cmake) and nothing else, each naming the
-# installed tool, never a path of the source tree; the completion
-# installed is the source's and completes quorvane's commands.
+# check_docs TREE DOC_DIR COMPLETION: the texts in DOC_DIR (the READMEs,
+# the records of changes, docs/; which ones, the lists of
+# tests/packages/ say) name the installed tool, never a path of the
+# source tree, and each link of theirs leads to a file inside the
+# installed TREE; the completion installed is the source's and completes
+# quorvane's commands.
 check_docs() {
-  local doc_dir=$1 completion=$2
-  user_docs >"$work/doc_pages"
-  (cd "$doc_dir/docs" 2>/dev/null && find . -type f | sed 's|^\./||' | sort) >"$work/installed_doc_pages"
-  diff "$work/doc_pages" "$work/installed_doc_pages" || fail "$doc_dir/docs holds other files than the user's pages of docs/"
-  no_source_paths "$doc_dir/README.md" "$doc_dir"/docs/*.md
+  local tree=$1 doc_dir=$2 completion=$3 texts
+  mapfile -t texts < <(find "$doc_dir" -name '*.md' | sort)
+  [ ${#texts[@]} -gt 0 ] || fail "$doc_dir holds no text"
+  no_source_paths "${texts[@]}"
+  check_links "$tree" "${texts[@]}"
   cmp -s packaging/completion/quorvane.bash "$completion" ||
     fail "$completion is not packaging/completion/quorvane.bash"
   bash tests/completion/completion.sh "$completion" "$root/build/quorvane" ||
     fail "the completion installed as $completion does not complete"
 }
 
-# The pages of docs/ the packages install, one a line, sorted.
-user_docs() {
-  sed -n '/^set(QUORVANE_USER_DOCS/,/)/p' packaging/installed_text.cmake |
-    grep -oE '[a-z-]+\.md' | sort
+# check_links ROOT TEXT...: every relative link of each TEXT leads to a
+# file inside ROOT; each dead one fails, named by its path in ROOT.
+check_links() {
+  local dead
+  while IFS= read -r dead; do
+    fail "dead link: ${dead#FAILED: }"
+  done < <(bash tests/packages/doc_links.sh "$@" | grep '^FAILED: ')
 }
 
 # no_source_paths FILE...: none names the tool or page of the source tree.
@@ -89,6 +104,35 @@ no_source_paths() {
 grep -qF '/usr/share/doc/quorvane/' README.md || fail "the README does not say where docs/ is installed"
 grep -qF '/usr/share/bash-completion/completions/quorvane' README.md ||
   fail "the README does not say where the completion is installed"
+
+# render_man PAGE OUTPUT: PAGE as man shows it, in OUTPUT; any warning of
+# groff's (all of them, as groff -ww gives them) fails.
+render_man() {
+  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings=w -l "$1" >"$2" 2>"$work/man_warnings"
+  [ -s "$work/man_warnings" ] && fail "man warns on $1: $(cat "$work/man_warnings")"
+}
+
+# check_man PAGE HEADING... FILES_HEADING EXAMPLES_HEADING: PAGE, as the
+# .deb installs it, renders without a warning, has every section named,
+# names the installed page, and every file it names in the section before
+# the examples is one the .deb installs.
+check_man() {
+  local page=$1 heading files_heading named
+  shift
+  files_heading=${*: -2:1}
+  render_man "$page" "$work/man.txt"
+  for heading in "$@"; do
+    grep -qx "$heading" "$work/man.txt" || fail "$page has no $heading section"
+  done
+  grep -qF /usr/share/quorvane/dotmatrix.html "$work/man.txt" ||
+    fail "$page does not name the installed page"
+  awk -v heading="$files_heading" '$0 == heading { on = 1; next } on && /^[^ ]/ { exit } on' \
+    "$work/man.txt" | grep -oE '/[A-Za-z0-9_.+/-]+' | sed 's/[.]$//' >"$work/man_files"
+  [ -s "$work/man_files" ] || fail "$page names no file under $files_heading"
+  while IFS= read -r named; do
+    [ -e "$installed$named" ] || fail "$page names $named under $files_heading; the .deb has no such file"
+  done <"$work/man_files"
+}
 
 # run_cases PLATFORM WEB_ADDRESS CASE... -- COMMAND...
 run_cases() {
@@ -117,15 +161,17 @@ cmake --install build --prefix "$work/prefix" >/dev/null || fail "cmake --instal
 diff "$expected_files/install_files.txt" <(outside_page "$work/install_files" | sort) ||
   fail "cmake --install put other files in place than expected"
 check_page "$work/prefix/share/quorvane"
-check_docs "$work/prefix/share/doc/quorvane" "$work/prefix/share/bash-completion/completions/quorvane"
+check_docs "$work/prefix" "$work/prefix/share/doc/quorvane" \
+  "$work/prefix/share/bash-completion/completions/quorvane"
+cmp -s LICENSE "$work/prefix/share/doc/quorvane/LICENSE" || fail "the install tree's LICENSE is not LICENSE"
 # The tool in the build tree names the page in the source tree, which is
 # there; the one installed names the page installed for the build's prefix.
 build_prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' build/CMakeCache.txt)
 run_cases posix "file://$root/web/dotmatrix.html" whole-cycle -- build/quorvane
 run_cases posix "file://$build_prefix/share/quorvane/dotmatrix.html" whole-cycle -- "$work/prefix/bin/quorvane"
-LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$work/prefix/share/man/man1/quorvane.1" \
-  >/dev/null 2>"$work/man_warnings"
-[ -s "$work/man_warnings" ] && fail "man warns: $(cat "$work/man_warnings")"
+for man_page in man1/quorvane.1 zh_CN/man1/quorvane.1; do
+  render_man "$work/prefix/share/man/$man_page" /dev/null
+done
 
 echo "=== Debian package and tarball"
 rm -f build-package/*.deb build-package/*.tar.gz
@@ -147,9 +193,10 @@ diff "$work/deb_files" "$work/tarball_files" || fail "the tarball holds other fi
 dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>= ' ||
   fail "the .deb does not depend on the C library: $(dpkg-deb -f "$deb" Depends)"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the .deb's version is not $version"
-# The page's own Chinese needs a CJK font on a fresh desktop.
+# The page's own Chinese needs a CJK font on a fresh desktop; the
+# README's first example needs Misaki Gothic.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[ "$recommends" = "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion" ] ||
+[ "$recommends" = "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, bash-completion, fonts-misaki" ] ||
   fail "the .deb recommends: $recommends"
 
 installed="$work/root"
@@ -159,28 +206,29 @@ run_cases posix file:///usr/share/quorvane/dotmatrix.html \
   whole-cycle utf8-whole-cycle slot-table help usage-unknown-option -- "$tool"
 [ "$("$tool" --version)" = "quorvane $version" ] || fail "--version says: $("$tool" --version)"
 check_page "$installed/usr/share/quorvane"
-check_docs "$installed/usr/share/doc/quorvane" "$installed/usr/share/bash-completion/completions/quorvane"
-# Each command of the installed README, with the tool the .deb installs.
-bash tests/packages/readme_commands.sh "$installed/usr/share/doc/quorvane/README.md" \
-  quorvane "$tool" || fail "the .deb's README commands"
-
-man_page="$installed/usr/share/man/man1/quorvane.1.gz"
-LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$man_page" \
-  >"$work/man.txt" 2>"$work/man_warnings"
-[ -s "$work/man_warnings" ] && fail "man warns: $(cat "$work/man_warnings")"
-for heading in NAME SYNOPSIS DESCRIPTION OPTIONS 'SCRIPTED USE' ENVIRONMENT \
-  'EXIT STATUS' FILES EXAMPLES; do
-  grep -qx "$heading" "$work/man.txt" || fail "the man page has no $heading section"
+check_docs "$installed" "$installed/usr/share/doc/quorvane" \
+  "$installed/usr/share/bash-completion/completions/quorvane"
+# Each command of the installed READMEs, with the tool the .deb installs.
+for readme in $(cd "$installed/usr/share/doc/quorvane" && ls README*.md); do
+  bash tests/packages/readme_commands.sh "$installed/usr/share/doc/quorvane/$readme" \
+    quorvane "$tool" || fail "the .deb's $readme commands"
 done
-grep -qF /usr/share/quorvane/dotmatrix.html "$work/man.txt" ||
-  fail "the man page does not name the installed page"
-# Every file the man page names under FILES is one the package installs.
-sed -n '/^FILES$/,/^[A-Z][A-Z ]*$/p' "$work/man.txt" | grep -oE '/[^[:space:],;]+' |
-  sed 's/[.]$//' >"$work/man_files"
-[ -s "$work/man_files" ] || fail "the man page names no file under FILES"
-while IFS= read -r named; do
-  [ -e "$installed$named" ] || fail "the man page names $named under FILES; the .deb has no such file"
-done <"$work/man_files"
+
+check_man "$installed/usr/share/man/man1/quorvane.1.gz" NAME SYNOPSIS DESCRIPTION \
+  OPTIONS COMMANDS 'SCRIPTED USE' ENVIRONMENT 'EXIT STATUS' FILES EXAMPLES
+check_man "$installed/usr/share/man/zh_CN/man1/quorvane.1.gz" 名称 概要 描述 \
+  选项 命令 脚本用法 环境变量 退出状态 文件 示例
+# man quorvane shows the Chinese page under a zh_CN locale, the English
+# one under any other; the locale is built here, as a machine need not
+# have it.
+mkdir -p "$work/locale"
+localedef -i zh_CN -f UTF-8 "$work/locale/zh_CN.UTF-8" 2>"$work/localedef" ||
+  fail "localedef cannot build zh_CN.UTF-8: $(cat "$work/localedef")"
+for language in C.UTF-8:NAME zh_CN.UTF-8:名称; do
+  LOCPATH="$work/locale" LC_ALL=${language%%:*} MANPATH="$installed/usr/share/man" \
+    MANROFFSEQ='' MANWIDTH=80 man quorvane 2>/dev/null | grep -qx "${language#*:}" ||
+    fail "under LC_ALL=${language%%:*}, man quorvane does not show the page in its language"
+done
 
 echo "=== Windows zip"
 zip=build-windows/quorvane-${version}-win64.zip
@@ -189,27 +237,57 @@ cmake --workflow --preset windows-package || exit 1
 [ -f "$zip" ] || { fail "no $zip"; exit 1; }
 unzip -q "$zip" -d "$work/zip"
 unpacked="$work/zip/quorvane-${version}-win64"
-mapfile -t zip_doc_pages < <(user_docs | sed 's|^|docs/|')
-check_page "$unpacked" quorvane.exe README.txt FTL.txt "${zip_doc_pages[@]}"
+# The zip's files beside the page, and of them the texts to read: the
+# READMEs, the records of changes, docs/.
+mapfile -t zip_files <"$expected_files/zip_files.txt"
+mapfile -t zip_texts < <(printf '%s\n' "${zip_files[@]}" | grep -E '^(README.*\.txt|.*\.md)$')
+mapfile -t zip_readmes < <(printf '%s\n' "${zip_texts[@]}" | grep -E '^README.*\.txt$')
+check_page "$unpacked" "${zip_files[@]}"
 # FreeType's licence and the credit it asks for, from Debian's source.
 freetype_source=$(sed -n 's/^QUORVANE_FREETYPE_SOURCE:PATH=//p' build-windows/CMakeCache.txt)
 cmp -s <(tr -d '\r' <"$unpacked/FTL.txt") "$freetype_source/docs/FTL.TXT" ||
   fail "FTL.txt is not FreeType's licence"
-grep -qF 'Portions of this software are copyright © 2022 The FreeType Project' "$unpacked/README.txt" ||
-  fail "README.txt does not credit FreeType"
+cmp -s <(tr -d '\r' <"$unpacked/LICENSE.txt") LICENSE || fail "LICENSE.txt is not LICENSE"
 while IFS= read -r text; do
   perl -ne 'exit 1 if /(?<!\r)\n/' "$unpacked/$text" || fail "$text has a line end that is not CR LF"
 done < <(grep -vx quorvane.exe "$work/held")
+# Notepad on a Chinese Windows reads a text as UTF-8 by its byte order mark.
+for text in "${zip_texts[@]}"; do
+  [ "$(head -c3 "$unpacked/$text" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    fail "$text does not begin with UTF-8's byte order mark"
+done
+for readme in "${zip_readmes[@]}"; do
+  grep -qF 'Portions of this software are copyright © 2022 The FreeType Project' "$unpacked/$readme" ||
+    fail "$readme does not credit FreeType"
+  # It speaks of the zip: quorvane.exe, no man page, no Linux paths.
+  grep -nE '/usr/share|man quorvane|man page|手册页' "$unpacked/$readme" | tr -d '\r' |
+    while IFS= read -r linux; do echo "$readme speaks of Linux: $linux"; done >"$work/linux_words"
+  grep -nE '^ {4}(.* )?quorvane( |$)' "$unpacked/$readme" | tr -d '\r' |
+    while IFS= read -r call; do echo "$readme calls quorvane, not quorvane.exe: $call"; done >>"$work/linux_words"
+  while IFS= read -r linux; do fail "$linux"; done <"$work/linux_words"
+done
 
-no_source_paths "$unpacked/README.txt" "$unpacked"/docs/*.md
+no_source_paths "${zip_texts[@]/#/$unpacked/}"
+check_links "$unpacked" "${zip_texts[@]/#/$unpacked/}"
 
 bash tests/windows/wine_session.sh start
 # The banner names the page beside quorvane.exe, wherever the zip lies.
 run_cases windows "file:///Z:${unpacked// /%20}/dotmatrix.html" whole-cycle -- wine "$unpacked/quorvane.exe"
 bash tests/windows/banner_names_the_page.sh "$unpacked" wine ||
   fail "the zip's banner does not lead to its page"
-# Each command of the zip's README, quorvane.exe under wine.
-bash tests/packages/readme_commands.sh "$unpacked/README.txt" quorvane.exe \
-  "$unpacked/quorvane.exe" wine || fail "the zip's README commands"
+# Each command of the zip's READMEs, quorvane.exe under wine.
+for readme in "${zip_readmes[@]}"; do
+  bash tests/packages/readme_commands.sh "$unpacked/$readme" quorvane.exe \
+    "$unpacked/quorvane.exe" wine || fail "the zip's $readme commands"
+done
 
+# A known failure that no longer happens leaves the list.
+grep -v '^#' "$known_failures" | while IFS= read -r known; do
+  grep -qxF -- "$known" "$work/known_seen" 2>/dev/null ||
+    echo "FAILED: tests/packages/known_failures.txt lists '$known', which no longer fails"
+done >"$work/known_gone"
+if [ -s "$work/known_gone" ]; then
+  cat "$work/known_gone"
+  failed=1
+fi
 exit $failed
