@@ -7,8 +7,8 @@
 
 # The pages of docs/ for a user of the installed tool; the others are the
 # developers' (the build, the tests, the benchmarks).
-set(QUORVANE_USER_DOCS dialogue.md fonts.md hex-file.md message.md page.md
-                       show.md)
+set(QUORVANE_USER_DOCS dialogue.md diff.md fonts.md hex-file.md message.md
+                       page.md show.md)
 
 # Writes `destination`: `source` without its source-tree parts, with
 # `tool` for build/quorvane, `page` for web/dotmatrix.html and `open` for

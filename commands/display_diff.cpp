@@ -1,0 +1,205 @@
+#include "commands/display_diff.h"
+
+#include <algorithm>
+#include <array>
+
+#include "dialogue/dialogue.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::uint8_t kErasedByte = 0xFF;
+constexpr std::size_t kAreaSize = 0x10000;
+// Ranges kept before the first merge of those that came out of order.
+constexpr std::size_t kFirstCompaction = 4096;
+
+// Each place of a range its weight in the range's sum: odd numbers, so
+// that a change of any one byte always moves the sum, drawn from
+// SplitMix64 so that changes of several bytes cancel out only by chance.
+using Weights = std::array<std::uint64_t, BeyondAreaDigest::kRangeSize>;
+
+constexpr Weights makeWeights() {
+  Weights weights{};
+  std::uint64_t state = 0;
+  for (std::uint64_t& weight : weights) {
+    state += 0x9E3779B97F4A7C15ULL;
+    std::uint64_t x = state;
+    x = (x ^ (x >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27U)) * 0x94D049BB133111EBULL;
+    weight = (x ^ (x >> 31U)) | 1U;
+  }
+  return weights;
+}
+
+constexpr Weights kWeights = makeWeights();
+
+// Which addresses of the area lie in some character's slot.
+std::vector<bool> slotAddresses() {
+  std::vector<bool> inSlot(kAreaSize);
+  for (int number = kFirstCharacterNumber; number <= kLastCharacterNumber;
+       ++number) {
+    const auto start =
+        static_cast<std::size_t>(slotOf(number) - 1) * kGlyphSize;
+    std::fill_n(inSlot.begin() + static_cast<std::ptrdiff_t>(start), kGlyphSize,
+                true);
+  }
+  return inSlot;
+}
+
+// Each number's character in `sheet`, or null.
+std::vector<const SheetCharacter*> byNumber(const DisplaySheet& sheet) {
+  std::vector<const SheetCharacter*> index(kLastCharacterNumber + 1);
+  for (const SheetCharacter& character : sheet.characters) {
+    index[static_cast<std::size_t>(character.number)] = &character;
+  }
+  return index;
+}
+
+GlyphBytes bytesOf(const SheetCharacter* character) {
+  GlyphBytes bytes;
+  bytes.fill(kErasedByte);
+  return character == nullptr ? bytes : character->bytes;
+}
+
+bool isGlyph(const SheetCharacter* character) {
+  return character != nullptr && !character->erased;
+}
+
+void compareCharacters(const DisplaySheet& older, const DisplaySheet& newer,
+                       const std::vector<bool>& numbers,
+                       DisplayDifference& difference) {
+  const auto olderIndex = byNumber(older);
+  const auto newerIndex = byNumber(newer);
+  for (int number = kFirstCharacterNumber; number <= kLastCharacterNumber;
+       ++number) {
+    const auto n = static_cast<std::size_t>(number);
+    if (!numbers.empty() && !numbers[n]) {
+      continue;
+    }
+    CharacterDifference character{number, CharacterChange::kChanged,
+                                  bytesOf(olderIndex[n]),
+                                  bytesOf(newerIndex[n])};
+    if (character.oldBytes == character.newBytes) {
+      continue;
+    }
+    // Bytes that differ: at least one side holds a character.
+    if (!isGlyph(olderIndex[n])) {
+      character.change = CharacterChange::kOnlyNew;
+      ++difference.onlyNew;
+    } else if (!isGlyph(newerIndex[n])) {
+      character.change = newerIndex[n] == nullptr ? CharacterChange::kOnlyOld
+                                                  : CharacterChange::kErased;
+      ++(newerIndex[n] == nullptr ? difference.onlyOld : difference.erased);
+    } else {
+      ++difference.changed;
+    }
+    difference.characters.push_back(character);
+  }
+}
+
+std::size_t outsideBytesThatDiffer(const DisplaySheet& older,
+                                   const DisplaySheet& newer) {
+  static const std::vector<bool> inSlot = slotAddresses();
+  std::size_t count = 0;
+  for (std::size_t address = 0; address < kAreaSize; ++address) {
+    if (!inSlot[address] && older.area[address] != newer.area[address]) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// Ranges that one digest has and the other lacks, or that sum up
+// differently.
+std::size_t rangesThatDiffer(const std::vector<BeyondAreaDigest::RangeSum>& a,
+                             const std::vector<BeyondAreaDigest::RangeSum>& b) {
+  std::size_t count = 0;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() || j < b.size()) {
+    if (j == b.size() || (i < a.size() && a[i].range < b[j].range)) {
+      ++count;
+      ++i;
+    } else if (i == a.size() || b[j].range < a[i].range) {
+      ++count;
+      ++j;
+    } else {
+      count += a[i].sum != b[j].sum ? 1 : 0;
+      ++i;
+      ++j;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+void BeyondAreaDigest::add(std::uint64_t address, const std::uint8_t* bytes,
+                           std::size_t count) {
+  while (count > 0) {
+    const auto place = static_cast<std::size_t>(address % kRangeSize);
+    const std::size_t here = std::min<std::size_t>(count, kRangeSize - place);
+    // A byte's share is its weight times its bits that differ from 0xFF:
+    // an erased byte adds nothing, as a byte no record gives.
+    std::uint64_t sum = 0;
+    for (std::size_t k = 0; k < here; ++k) {
+      sum += kWeights[place + k] * (bytes[k] ^ kErasedByte);
+    }
+    if (sum != 0) {
+      const std::uint64_t range = address / kRangeSize;
+      if (ranges_.empty() || ranges_.back().range != range) {
+        // Records out of order leave a range in pieces: merged now and
+        // then, so that the pieces never outgrow the ranges.
+        if (ranges_.size() >= std::max(kFirstCompaction, 2 * compacted_)) {
+          compact();
+        }
+        ranges_.push_back({range, 0});
+      }
+      ranges_.back().sum += sum;
+    }
+    address += here;
+    bytes += here;
+    count -= here;
+  }
+}
+
+const std::vector<BeyondAreaDigest::RangeSum>& BeyondAreaDigest::ranges() {
+  compact();
+  return ranges_;
+}
+
+void BeyondAreaDigest::compact() {
+  const auto byRange = [](const RangeSum& a, const RangeSum& b) {
+    return a.range < b.range;
+  };
+  std::sort(ranges_.begin(), ranges_.end(), byRange);
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < ranges_.size(); ++k) {
+    if (kept > 0 && ranges_[kept - 1].range == ranges_[k].range) {
+      ranges_[kept - 1].sum += ranges_[k].sum;
+    } else {
+      // A range whose pieces sum up to nothing holds erased bytes only
+      // (or cancels out by chance): no range kept.
+      kept -= kept > 0 && ranges_[kept - 1].sum == 0 ? 1 : 0;
+      ranges_[kept++] = ranges_[k];
+    }
+  }
+  kept -= kept > 0 && ranges_[kept - 1].sum == 0 ? 1 : 0;
+  ranges_.resize(kept);
+  compacted_ = kept;
+}
+
+DisplayDifference compareDisplays(const DisplaySheet& older,
+                                  const DisplaySheet& newer,
+                                  BeyondAreaDigest& olderBeyond,
+                                  BeyondAreaDigest& newerBeyond,
+                                  const std::vector<bool>& numbers) {
+  DisplayDifference difference;
+  compareCharacters(older, newer, numbers, difference);
+  difference.outside = outsideBytesThatDiffer(older, newer);
+  difference.beyondRanges =
+      rangesThatDiffer(olderBeyond.ranges(), newerBeyond.ranges());
+  return difference;
+}
+
+}  // namespace quorvane
