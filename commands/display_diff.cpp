@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "dialogue/dialogue.h"
 
@@ -13,10 +14,13 @@ constexpr std::size_t kAreaSize = 0x10000;
 // Ranges kept before the first merge of those that came out of order.
 constexpr std::size_t kFirstCompaction = 4096;
 
-// Each place of a range its weight in the range's sum: odd numbers, so
-// that a change of any one byte always moves the sum, drawn from
-// SplitMix64 so that changes of several bytes cancel out only by chance.
-using Weights = std::array<std::uint64_t, BeyondAreaDigest::kRangeSize>;
+// A range's bytes are summed eight at a time: each word of eight with its
+// bits that differ from 0xFF, times the word's weight. Weights are odd, so that
+// a change of any one word always moves the sum, and drawn from SplitMix64, so
+// that changes of several words cancel out only by chance.
+constexpr std::size_t kWordBytes = 8;
+constexpr std::size_t kWords = BeyondAreaDigest::kRangeSize / kWordBytes;
+using Weights = std::array<std::uint64_t, kWords>;
 
 constexpr Weights makeWeights() {
   Weights weights{};
@@ -32,6 +36,41 @@ constexpr Weights makeWeights() {
 }
 
 constexpr Weights kWeights = makeWeights();
+
+// The word of eight bytes at `bytes`, in the machine's own order: both
+// files are summed on one machine, so the order only has to be the same
+// for every word, whole or in pieces.
+std::uint64_t wordAt(const std::uint8_t* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The share of `count` bytes from `place` of a range on: each word's bits
+// that differ from 0xFF times its weight, a word given in pieces adding
+// what it adds whole (its other bytes read as erased).
+std::uint64_t shareOf(std::size_t place, const std::uint8_t* bytes,
+                      std::size_t count) {
+  std::uint64_t sum = 0;
+  while (count > 0) {
+    const std::size_t inWord = place % kWordBytes;
+    const std::size_t here = std::min(count, kWordBytes - inWord);
+    std::uint64_t word = 0;
+    if (here == kWordBytes) {
+      word = wordAt(bytes);
+    } else {
+      std::uint8_t piece[kWordBytes];
+      std::memset(piece, kErasedByte, sizeof piece);
+      std::memcpy(piece + inWord, bytes, here);
+      word = wordAt(piece);
+    }
+    sum += kWeights[place / kWordBytes] * ~word;
+    place += here;
+    bytes += here;
+    count -= here;
+  }
+  return sum;
+}
 
 // Which addresses of the area lie in some character's slot.
 std::vector<bool> slotAddresses() {
@@ -139,12 +178,8 @@ void BeyondAreaDigest::add(std::uint64_t address, const std::uint8_t* bytes,
   while (count > 0) {
     const auto place = static_cast<std::size_t>(address % kRangeSize);
     const std::size_t here = std::min<std::size_t>(count, kRangeSize - place);
-    // A byte's share is its weight times its bits that differ from 0xFF:
-    // an erased byte adds nothing, as a byte no record gives.
-    std::uint64_t sum = 0;
-    for (std::size_t k = 0; k < here; ++k) {
-      sum += kWeights[place + k] * (bytes[k] ^ kErasedByte);
-    }
+    // An erased byte adds nothing, as a byte no record gives.
+    const std::uint64_t sum = shareOf(place, bytes, here);
     if (sum != 0) {
       const std::uint64_t range = address / kRangeSize;
       if (ranges_.empty() || ranges_.back().range != range) {
@@ -172,16 +207,21 @@ void BeyondAreaDigest::compact() {
   const auto byRange = [](const RangeSum& a, const RangeSum& b) {
     return a.range < b.range;
   };
-  std::sort(ranges_.begin(), ranges_.end(), byRange);
+  // Records in address order, as a programmer's image has them, leave
+  // nothing to sort.
+  if (!std::is_sorted(ranges_.begin(), ranges_.end(), byRange)) {
+    std::sort(ranges_.begin(), ranges_.end(), byRange);
+  }
   std::size_t kept = 0;
-  for (std::size_t k = 0; k < ranges_.size(); ++k) {
-    if (kept > 0 && ranges_[kept - 1].range == ranges_[k].range) {
-      ranges_[kept - 1].sum += ranges_[k].sum;
+  // Merged in place: `kept` never passes the piece read (a copy).
+  for (const RangeSum piece : ranges_) {
+    if (kept > 0 && ranges_[kept - 1].range == piece.range) {
+      ranges_[kept - 1].sum += piece.sum;
     } else {
       // A range whose pieces sum up to nothing holds erased bytes only
       // (or cancels out by chance): no range kept.
       kept -= kept > 0 && ranges_[kept - 1].sum == 0 ? 1 : 0;
-      ranges_[kept++] = ranges_[k];
+      ranges_[kept++] = piece;
     }
   }
   kept -= kept > 0 && ranges_[kept - 1].sum == 0 ? 1 : 0;

@@ -17,8 +17,8 @@ namespace quorvane {
 
 // The bytes of a hex file beyond the character area, summed up range by
 // range as they stream past, so that two files of any size are compared
-// without either being kept. Each byte adds to its range's sum its value's
-// difference from 0xFF times a weight for its place in the range: the
+// without either being kept. Each word of eight bytes adds to its range's
+// sum its bits that differ from 0xFF times a weight for its place: the
 // order of the records, their lengths and the addressing that places them
 // do not count, and an erased byte counts as none. A byte given twice
 // counts twice (the first is not known any more when the second comes),

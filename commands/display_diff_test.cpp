@@ -236,6 +236,15 @@ TEST(BeyondAreaDigest, SumsRangesWhateverTheOrder) {
       }
     }
   }
+  // The first ranges once more, a byte at a time, backwards: no whole
+  // word of eight comes in one piece.
+  BeyondAreaDigest bytewise;
+  constexpr std::uint64_t kBytewise = 3 * BeyondAreaDigest::kRangeSize + 5;
+  for (std::uint64_t k = kBytewise; k-- > 0;) {
+    bytewise.add(0x10000 + k, &values[k], 1);
+  }
+  BeyondAreaDigest whole;
+  whole.add(0x10000, values.data(), kBytewise);
   const auto& a = inOrder.ranges();
   const auto& b = shuffled.ranges();
   ASSERT_EQ(a.size(), ranges);
@@ -244,6 +253,14 @@ TEST(BeyondAreaDigest, SumsRangesWhateverTheOrder) {
     EXPECT_EQ(a[k].range, 0x100 + k);
     EXPECT_EQ(a[k].range, b[k].range);
     EXPECT_EQ(a[k].sum, b[k].sum);
+  }
+  ASSERT_EQ(bytewise.ranges().size(), 4U);
+  ASSERT_EQ(whole.ranges().size(), 4U);
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(bytewise.ranges()[k].sum, whole.ranges()[k].sum) << k;
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(bytewise.ranges()[k].sum, a[k].sum) << k;
   }
 }
 
