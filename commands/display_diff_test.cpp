@@ -159,10 +159,11 @@ TEST(CompareDisplays, FindsNothingWhereTheMemoryIsTheSame) {
 TEST(CompareDisplays, CountsBytesOutsideTheSlotsApart) {
   const DisplayDifference difference =
       compare(record(0, kA) + record(0x48, {1, 2, 3}) + record(0x7F, {9}),
-              record(0, kA) + record(0x48, {1, 7}) + record(0xFFF8, {5}));
-  // 0x49 changed, 0x4A and 0x7F gone (read 0xFF now), 0xFFF8 new: the
-  // area's last slot, 0xFFF8, is no number's either.
-  EXPECT_EQ(difference.outside, 4U);
+              record(0, kA) + record(0x48, {1, 7}) + record(0xFFF8, {5}) +
+                  record(0xFFFF, {6}));
+  // 0x49 changed, 0x4A and 0x7F gone (read 0xFF now), 0xFFF8 and 0xFFFF
+  // new: the area's last slot, 0xFFF8 to 0xFFFF, is no number's either.
+  EXPECT_EQ(difference.outside, 5U);
   EXPECT_TRUE(difference.characters.empty());
   EXPECT_FALSE(difference.same());
 }
@@ -211,6 +212,28 @@ TEST(CompareDisplays, CountsRangesBeyondTheAreaThatDiffer) {
     EXPECT_EQ(difference.outside, 0U) << c.name;
     EXPECT_TRUE(difference.characters.empty()) << c.name;
     EXPECT_FALSE(difference.same()) << c.name;
+  }
+}
+
+// A record across 0xFFFF/0x10000: its bytes below count in the area, those
+// above beyond it, each once.
+TEST(CompareDisplays, CountsARecordAcrossTheAreasEndOnEachSide) {
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> older;
+    std::vector<std::uint8_t> newer;
+    std::size_t outside;
+    std::size_t ranges;
+  } cases[] = {
+      {"below", {1, 2, 3, 4}, {9, 2, 3, 4}, 1, 0},
+      {"above", {1, 2, 3, 4}, {1, 2, 3, 9}, 0, 1},
+      {"both", {1, 2, 3, 4}, {1, 9, 9, 4}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    const DisplayDifference difference =
+        compare(record(0xFFFE, c.older), record(0xFFFE, c.newer));
+    EXPECT_EQ(difference.outside, c.outside) << c.name;
+    EXPECT_EQ(difference.beyondRanges, c.ranges) << c.name;
   }
 }
 
