@@ -46,28 +46,36 @@ std::uint64_t wordAt(const std::uint8_t* bytes) {
   return word;
 }
 
+// A piece of a word: `count` bytes at `inWord`, its other bytes read as
+// erased.
+std::uint64_t pieceAt(std::size_t inWord, const std::uint8_t* bytes,
+                      std::size_t count) {
+  std::uint8_t piece[kWordBytes];
+  std::memset(piece, kErasedByte, sizeof piece);
+  std::memcpy(piece + inWord, bytes, count);
+  return wordAt(piece);
+}
+
 // The share of `count` bytes from `place` of a range on: each word's bits
 // that differ from 0xFF times its weight, a word given in pieces adding
-// what it adds whole (its other bytes read as erased).
+// what it adds whole.
 std::uint64_t shareOf(std::size_t place, const std::uint8_t* bytes,
                       std::size_t count) {
   std::uint64_t sum = 0;
-  while (count > 0) {
-    const std::size_t inWord = place % kWordBytes;
-    const std::size_t here = std::min(count, kWordBytes - inWord);
-    std::uint64_t word = 0;
-    if (here == kWordBytes) {
-      word = wordAt(bytes);
-    } else {
-      std::uint8_t piece[kWordBytes];
-      std::memset(piece, kErasedByte, sizeof piece);
-      std::memcpy(piece + inWord, bytes, here);
-      word = wordAt(piece);
-    }
-    sum += kWeights[place / kWordBytes] * ~word;
-    place += here;
-    bytes += here;
-    count -= here;
+  const std::size_t inWord = place % kWordBytes;
+  if (inWord != 0) {
+    const std::size_t head = std::min(count, kWordBytes - inWord);
+    sum += kWeights[place / kWordBytes] * ~pieceAt(inWord, bytes, head);
+    place += head;
+    bytes += head;
+    count -= head;
+  }
+  const std::uint64_t* weight = &kWeights[place / kWordBytes];
+  for (; count >= kWordBytes; count -= kWordBytes, bytes += kWordBytes) {
+    sum += *weight++ * ~wordAt(bytes);
+  }
+  if (count > 0) {
+    sum += *weight * ~pieceAt(0, bytes, count);
   }
   return sum;
 }
