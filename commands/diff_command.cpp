@@ -53,13 +53,16 @@ std::string_view changeText(CharacterChange change) {
   return texts::kDiffChanged;
 }
 
-// "25 欢：不同": the number, the character the maps give it, the change.
+// "25 欢：不同": the number, the character the maps give it (its code
+// point where GBK has no such character), the change.
 std::string headingOf(const CharacterDifference& character,
-                      const std::optional<MessageMap>& map, Console& console) {
+                      const std::optional<MessageMap>& map,
+                      Platform& platform) {
   std::string line = std::to_string(character.number);
   if (map) {
     if (const auto c = map->characterAt(character.number)) {
-      line.append(" ").append(console.systemText(utf8Of(*c)));
+      const std::optional<std::string> gbk = platform.gbkOf(*c);
+      line.append(" ").append(gbk ? *gbk : codePointName(*c));
     }
   }
   line.append(texts::kFullWidthColon)
@@ -154,7 +157,7 @@ int runDiff(const DiffOptions& options, Console& console, Platform& platform) {
                                    : DrawingStyle::kBlocks;
     console.writeOut(summaryLines(difference));
     for (const CharacterDifference& character : difference.characters) {
-      console.writeOut(headingOf(character, map, console) +
+      console.writeOut(headingOf(character, map, platform) +
                        drawnChange(character, options.packing, style));
     }
   }
