@@ -242,7 +242,8 @@ TEST(CompareDisplays, CountsARecordAcrossTheAreasEndOnEachSide) {
 TEST(BeyondAreaDigest, SumsRangesWhateverTheOrder) {
   BeyondAreaDigest inOrder;
   BeyondAreaDigest shuffled;
-  constexpr std::uint64_t kBytes = 3 * 4096 * BeyondAreaDigest::kRangeSize;
+  constexpr std::uint64_t kBytes =
+      std::uint64_t{3} * 4096 * BeyondAreaDigest::kRangeSize;
   std::vector<std::uint8_t> values(kBytes);
   for (std::uint64_t k = 0; k < kBytes; ++k) {
     values[k] = static_cast<std::uint8_t>(k * 7 + 1);
