@@ -14,7 +14,7 @@ TEST(DiffOptions, ReadsEachOption) {
        "-", "--all", "--map=b.tsv", "--scan", "column", "--bit-order",
        "lsb-first", "--polarity=lit-zero"});
   ASSERT_TRUE(std::holds_alternative<DiffOptions>(parsed));
-  const DiffOptions& options = std::get<DiffOptions>(parsed);
+  const auto& options = std::get<DiffOptions>(parsed);
   EXPECT_EQ(options.oldFile, "old.hex");
   EXPECT_EQ(options.newFile, "-");
   EXPECT_TRUE(options.ascii);
@@ -33,7 +33,7 @@ TEST(DiffOptions, ReadsEachOption) {
 TEST(DiffOptions, LeavesEachOptionOutByDefault) {
   const auto parsed = parseDiffOptions({"old.hex", "new.hex"});
   ASSERT_TRUE(std::holds_alternative<DiffOptions>(parsed));
-  const DiffOptions& options = std::get<DiffOptions>(parsed);
+  const auto& options = std::get<DiffOptions>(parsed);
   EXPECT_EQ(options.oldFile, "old.hex");
   EXPECT_EQ(options.newFile, "new.hex");
   EXPECT_FALSE(options.ascii || options.batch || options.all);
