@@ -35,7 +35,7 @@ constexpr std::size_t kRecordBytes = 32;
 constexpr std::size_t kChangedBeyond = 0x800000;
 constexpr double kMiB = 1024.0 * 1024.0;
 constexpr double kTargetRatio = 2;
-constexpr long kTargetPeakKiB = 16 * 1024;
+constexpr long kTargetPeakKiB = 16L * 1024;
 
 const char* const kDigits = "0123456789ABCDEF";
 
@@ -171,7 +171,7 @@ void check(const Options& options, const Files& files,
 
 Run timed(const std::vector<std::string>& command, const Files& files,
           int wanted) {
-  const Run run = quorvane::bench::runPrefilled(command, "", files.err);
+  Run run = quorvane::bench::runPrefilled(command, "", files.err);
   expect(run.status == wanted, command[1] + " ended with status " +
                                    std::to_string(run.status) + ": " +
                                    readFile(files.err));
