@@ -286,6 +286,7 @@ TEST(Texts, HelpAndUsageErrorTextsAreTheGbkEncodingOfTheirChinese) {
        u8"     show：批量输入中有错行，或 --numbers 中有字序号无法显示；\n"
        u8"     message、show --message：对照表缺少字符，或字符的字位是空的；\n"
        u8"     show --bdf：没有可写出的字符。\n"
+       u8"     diff：两个文件不同；读写失败或内存不足时为 2。\n"
        u8"  2  命令行参数有误，或 hex 文件、字体文件、对照表等无法使用。\n"},
       {"kScanHelp", kScanHelp, u8"取模方式：按行或按列取模（默认 row）。"},
       {"kBitOrderHelp", kBitOrderHelp,
