@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "commands/diff_command.h"
+#include "commands/diff_options.h"
 #include "commands/glyphs_command.h"
 #include "commands/glyphs_options.h"
 #include "commands/message_command.h"
@@ -17,13 +19,14 @@ namespace quorvane {
 namespace {
 
 constexpr Command kCommands[] = {
+    {"diff", runDiffCommand, diffCommandHelp},
     {"glyphs", runGlyphsCommand, glyphsCommandHelp},
     {"message", runMessageCommand, messageCommandHelp},
     {"show", runShowCommand, showCommandHelp},
 };
 
 // The order in which the overview and the dialogue's usage list them.
-constexpr std::string_view kHelpOrder[] = {"glyphs", "show", "message"};
+constexpr std::string_view kHelpOrder[] = {"glyphs", "show", "diff", "message"};
 constexpr std::string_view kHelpCommand = "help";
 
 std::vector<std::string_view> commandNames() {

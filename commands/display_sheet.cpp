@@ -61,6 +61,11 @@ DisplaySheet sheetOf(const Memory& memory) {
   const auto writtenCount = static_cast<std::size_t>(
       std::count(memory.written.begin(), memory.written.end(), true));
   sheet.outside = writtenCount - inSlots;
+  sheet.area.resize(kSlotSpace);
+  for (std::size_t address = 0; address < kSlotSpace; ++address) {
+    sheet.area[address] =
+        memory.written[address] ? memory.bytes[address] : kErasedByte;
+  }
   return sheet;
 }
 
@@ -260,11 +265,16 @@ struct DisplayFileReader::State {
   std::optional<HexError> hexError;
   std::unique_ptr<Memory> memory;  // of a hex file
   std::unique_ptr<BatchReader> batch;
+  BeyondArea beyondArea;
   DisplaySheet sheet;
 };
 
 DisplayFileReader::DisplayFileReader() : state_(std::make_unique<State>()) {}
 DisplayFileReader::~DisplayFileReader() = default;
+
+void DisplayFileReader::setBeyondArea(BeyondArea take) {
+  state_->beyondArea = std::move(take);
+}
 
 void DisplayFileReader::take(std::string_view piece) { state_->take(piece); }
 
@@ -334,6 +344,13 @@ void DisplayFileReader::State::takeHexLine(const TextLine& line) {
     problem = hex.read(text, data);
     for (std::size_t k = 0; k < data.count; ++k) {
       memory->put(data.address + k, data.bytes[k]);
+    }
+    const std::uint64_t end = data.address + data.count;
+    if (beyondArea && end > kSlotSpace) {
+      const std::uint64_t first =
+          std::max<std::uint64_t>(data.address, kSlotSpace);
+      const auto skipped = static_cast<std::size_t>(first - data.address);
+      beyondArea(first, data.bytes + skipped, data.count - skipped);
     }
   }
   if (problem) {

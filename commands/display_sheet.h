@@ -7,6 +7,8 @@
 #define QUORVANE_COMMANDS_DISPLAY_SHEET_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,9 @@ struct DisplaySheet {
   // a byte line as they should be.
   std::vector<BatchLineProblem> badLines;
   std::size_t goodLines = 0;
+  // The character area as the display reads it, a byte an address from
+  // 0x0000: 0xFF where no record gives one.
+  std::vector<std::uint8_t> area;
 };
 
 // True when the first line with anything on it starts with ':', as every
@@ -87,6 +92,13 @@ class DisplayFileReader {
   ~DisplayFileReader();
   DisplayFileReader(const DisplayFileReader&) = delete;
   DisplayFileReader& operator=(const DisplayFileReader&) = delete;
+
+  // The bytes of a hex file's data records beyond the character area, a
+  // run at a time in the file's order (an address of 0x10000 or more, then
+  // `count` bytes): for a reader that compares them without keeping them.
+  using BeyondArea = std::function<void(
+      std::uint64_t address, const std::uint8_t* bytes, std::size_t count)>;
+  void setBeyondArea(BeyondArea take);
 
   // The file's next bytes.
   void take(std::string_view piece);

@@ -8,6 +8,7 @@
 
 #include "commands/code_points.h"
 #include "commands/display_bdf.h"
+#include "commands/display_file.h"
 #include "commands/display_sheet.h"
 #include "commands/glyph_drawing.h"
 #include "commands/message_band.h"
@@ -22,67 +23,6 @@
 
 namespace quorvane {
 namespace {
-
-// The display file read once, piece by piece: standard input line by
-// line, a file a block at a time. Only the character area is kept.
-DisplaySheet sheetOfFile(Console& console, Platform& platform,
-                         const std::string& path) {
-  DisplayFileReader reader;
-  if (path == "-") {
-    std::string line;
-    while (console.readLine(line)) {
-      line.push_back('\n');
-      reader.take(line);
-    }
-  } else {
-    readNamedFilePieces(
-        console, platform, path,
-        [&reader](std::string_view piece) { reader.take(piece); });
-  }
-  switch (reader.finish()) {
-    case DisplayFileReader::Problem::kBinary:
-      refuseNamedFile(console, path, texts::kBinaryFile);
-    case DisplayFileReader::Problem::kBlank:
-      refuseNamedFile(console, path, texts::kEmptyFile);
-    case DisplayFileReader::Problem::kNoDisplayLines:
-      refuseNamedFile(console, path, texts::kNoDisplayLines);
-    case DisplayFileReader::Problem::kHexLine:
-      tryToSay(console, hexLineErrorText(console, path, reader.hexError()));
-      throw FileRefused{};
-    case DisplayFileReader::Problem::kNone:
-      break;
-  }
-  return reader.sheet();
-}
-
-std::string_view batchProblemText(BatchLineProblem::Kind kind) {
-  switch (kind) {
-    case BatchLineProblem::Kind::kNotNumber:
-      return texts::kBatchNotNumber;
-    case BatchLineProblem::Kind::kNotCharacter:
-      return texts::kBatchNotCharacter;
-    case BatchLineProblem::Kind::kNoBytes:
-      break;
-  }
-  return texts::kBatchNoBytes;
-}
-
-// Names each line of a batch that was passed over; false when there was
-// one.
-bool sayBadLines(Console& console, const DisplaySheet& sheet,
-                 const std::string& path) {
-  std::string text;
-  for (const BatchLineProblem& problem : sheet.badLines) {
-    text.assign(texts::kBatchFilePrefix)
-        .append(console.systemText(path))
-        .append(texts::kHexLineAt)
-        .append(std::to_string(problem.line))
-        .append(texts::kHexLineSeparator)
-        .append(batchProblemText(problem.kind));
-    tryToSay(console, text);
-  }
-  return sheet.badLines.empty();
-}
 
 std::string summaryLine(const DisplaySheet& sheet) {
   std::string line(texts::kShowFoundPrefix);
@@ -190,7 +130,7 @@ int runShow(const ShowOptions& options, Console& console, Platform& platform) {
   if (refuseSharedStandardInput(console, standardInputs(options))) {
     return 2;
   }
-  const DisplaySheet sheet = sheetOfFile(console, platform, options.file);
+  const DisplaySheet sheet = readDisplayFile(console, platform, options.file);
   if (options.bdf) {
     return writeDisplayBdf(sheet, {options.maps, options.packing, options.all},
                            console, platform);

@@ -105,6 +105,7 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kCommandsUsage", kCommandsUsage,
        u8"      quorvane glyphs FONT [FONT...] --chars SET [选项]\n"
        u8"      quorvane show FILE [选项]\n"
+       u8"      quorvane diff OLD NEW [选项]\n"
        u8"      quorvane message --map MAP [TEXT | --from FILE | -] [选项]\n"},
       {"kFontCannotUsePrefix", kFontCannotUsePrefix, u8"无法使用字体文件 '"},
       {"kFileCannotReadPrefix", kFileCannotReadPrefix, u8"无法读取文件 '"},
@@ -285,6 +286,7 @@ TEST(Texts, HelpAndUsageErrorTextsAreTheGbkEncodingOfTheirChinese) {
        u8"     show：批量输入中有错行，或 --numbers 中有字序号无法显示；\n"
        u8"     message、show --message：对照表缺少字符，或字符的字位是空的；\n"
        u8"     show --bdf：没有可写出的字符。\n"
+       u8"     diff：两个文件不同；读写失败或内存不足时为 2。\n"
        u8"  2  命令行参数有误，或 hex 文件、字体文件、对照表等无法使用。\n"},
       {"kScanHelp", kScanHelp, u8"取模方式：按行或按列取模（默认 row）。"},
       {"kBitOrderHelp", kBitOrderHelp,
@@ -319,6 +321,37 @@ TEST(Texts, HelpAndUsageErrorTextsAreTheGbkEncodingOfTheirChinese) {
        u8"     对照表文件无法使用：什么也没有写。\n"},
       {"kShowSummary", kShowSummary,
        u8"显示 hex 文件或批量输入 FILE（- 为标准输入）中的字符。\n"},
+      {"kDiffSummary", kDiffSummary,
+       u8"比较两个显示文件 OLD 和 NEW（hex 文件或批量输入，其一可为 "
+       u8"-，\n即标准输入）中的字符：先写出概要，再画出每个不同的字符。\n"},
+      {"kDiffAllHelp", kDiffAllHelp,
+       u8"与 --batch 同用：也写出在 NEW 中已擦除的字位。"},
+      {"kDiffNumbersHelp", kDiffNumbersHelp,
+       u8"只比较这些字序号，如 1-100,5119（字位之外的字节照样比较）。"},
+      {"kDiffBatchHelp", kDiffBatchHelp,
+       u8"改为写出 NEW 中不同的字符的批量输入行，可直接交给 --hex。"},
+      {"kDiffMapHelp", kDiffMapHelp,
+       u8"glyphs --map 写的对照表 "
+       u8"MAP，可给多次，按顺序读；\n在字序号旁写出字符。"},
+      {"kDiffExitStatuses", kDiffExitStatuses,
+       u8"  0  两个文件的存储器内容相同。\n  1  两个文件不同。\n  2  "
+       u8"命令行参数有误；OLD 或 NEW 无法读取、不是 hex 文件或批量输入，\n     "
+       u8"或批量输入中有错行；对照表无法使用；读写失败或内存不足。\n"},
+      {"kDiffChangedSuffix", kDiffChangedSuffix, u8" 个字符不同，"},
+      {"kDiffOnlyOldSuffix", kDiffOnlyOldSuffix, u8" 个只在 OLD 中，"},
+      {"kDiffOnlyNewSuffix", kDiffOnlyNewSuffix, u8" 个只在 NEW 中，"},
+      {"kDiffErasedSuffix", kDiffErasedSuffix, u8" 个在 NEW 中已擦除；\n"},
+      {"kDiffOutsideSuffix", kDiffOutsideSuffix,
+       u8" 个不在字符字位中的字节不同，"},
+      {"kDiffBeyondSuffix", kDiffBeyondSuffix,
+       u8" 段字符区之外的字节（每段 256 字节）不同。\n"},
+      {"kDiffChanged", kDiffChanged, u8"不同"},
+      {"kDiffOnlyOld", kDiffOnlyOld, u8"只在 OLD 中"},
+      {"kDiffOnlyNew", kDiffOnlyNew, u8"只在 NEW 中"},
+      {"kDiffErased", kDiffErased, u8"在 NEW 中已擦除"},
+      {"kDiffDotsLabel", kDiffDotsLabel, u8"不同的点"},
+      {"kUsageMissingOldNew", kUsageMissingOldNew, u8"缺少文件 OLD 和 NEW。"},
+      {"kUsageMissingNew", kUsageMissingNew, u8"缺少文件 NEW。"},
       {"kShowAsciiHelp", kShowAsciiHelp, u8"用 # 和 . 画字形。"},
       {"kShowAllHelp", kShowAllHelp, u8"也显示已擦除的字位。"},
       {"kShowNumbersHelp", kShowNumbersHelp,

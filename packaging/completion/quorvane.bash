@@ -8,6 +8,7 @@ _quorvane_options() {
   case $1 in
     glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --outlines --outline-size --map --hex --help" ;;
     show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity --map --message --message-from --bdf --help" ;;
+    diff) echo "--ascii --numbers --map --batch --all --scan --bit-order --polarity --help" ;;
     message) echo "--map --from --as --format --missing --help" ;;
     *) echo "--hex --help --version -h" ;;
   esac
@@ -27,10 +28,10 @@ _quorvane() {
     prev=${COMP_WORDS[at - 1]}
   fi
   case ${COMP_WORDS[1]-} in
-    glyphs | show | message) [ "$at" -ge 2 ] && command=${COMP_WORDS[1]} ;;
+    glyphs | show | diff | message) [ "$at" -ge 2 ] && command=${COMP_WORDS[1]} ;;
     help)
       # quorvane help COMMAND: the help of one command.
-      [ "$at" -eq 2 ] && mapfile -t COMPREPLY < <(compgen -W "glyphs show message" -- "$cur")
+      [ "$at" -eq 2 ] && mapfile -t COMPREPLY < <(compgen -W "glyphs show diff message" -- "$cur")
       return ;;
   esac
 
@@ -62,14 +63,15 @@ _quorvane() {
   if [ "$command" = dialogue ]; then
     # --help, -h and --version stand alone; --hex FILE takes nothing beside it.
     if [ "$at" -eq 1 ]; then
-      mapfile -t COMPREPLY < <(compgen -W "glyphs show message help ${options[*]}" -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -W "glyphs show diff message help ${options[*]}" -- "$cur")
     fi
     return
   fi
 
   # The font of glyphs, the file of show, the text of message: the first
-  # word after the command that is neither an option nor an option's value.
-  local index has_file=
+  # word after the command that is neither an option nor an option's value;
+  # diff's OLD and NEW: the first two.
+  local index files=0 has_file=
   for ((index = 2; index < at; index++)); do
     word=${COMP_WORDS[index]}
     case $word in
@@ -79,9 +81,12 @@ _quorvane() {
         [ "${COMP_WORDS[index + 1]-}" = "=" ] && index=$((index + 1))
         index=$((index + 1)) ;;
       --* | =) ;;
-      *) has_file=1 ;;
+      *) files=$((files + 1)) ;;
     esac
   done
+  if [ "$files" -ge 2 ] || { [ "$files" -ge 1 ] && [ "$command" != diff ]; }; then
+    has_file=1
+  fi
   # A message is typed, not completed; "-" reads it from standard input.
   if [ "$command" = message ] && [ -z "$has_file" ] && [ -z "$cur" ]; then
     mapfile -t COMPREPLY < <(compgen -W "- ${options[*]}" -- "$cur")
@@ -90,7 +95,7 @@ _quorvane() {
   if [ "$command" != message ] && [ -z "$has_file" ] && [[ $cur != -* ]]; then
     compopt -o filenames 2>/dev/null
     mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-    [ "$command" = show ] && [ -z "$cur" ] && COMPREPLY+=(-)
+    case $command in show | diff) [ -z "$cur" ] && COMPREPLY+=(-) ;; esac
     return
   fi
   mapfile -t COMPREPLY < <(compgen -W "${options[*]}" -- "$cur")

@@ -37,7 +37,7 @@ run overview-help "$@" help
 cmp -s overview.out overview-h.out || fail "-h is not --help"
 cmp -s overview.out overview-help.out || fail "help is not --help"
 
-for command in glyphs show message; do
+for command in glyphs show diff message; do
   run "$command" "$@" "$command" --help
   run "$command-h" "$@" "$command" -h
   run "$command-help" "$@" help "$command"
@@ -49,7 +49,7 @@ for command in glyphs show message; do
     fail "$command --help begins '$(head -n 1 "$command.utf8")'"
   grep -q '^退出状态：$' "$command.utf8" || fail "$command --help says no exit status"
   grep -q '^  -h, --help ' "$command.utf8" || fail "$command --help does not list -h, --help"
-  for other in glyphs show message; do
+  for other in glyphs show diff message; do
     [ "$other" = "$command" ] && continue
     grep -q "quorvane $other" "$command.utf8" && fail "$command --help shows $other's usage"
   done
@@ -61,6 +61,8 @@ run glyphs-beside "$@" glyphs font.bdf --chars A --hex display.hex --help
 cmp -s glyphs.out glyphs-beside.out || fail "glyphs ... --help is not glyphs --help"
 run show-beside "$@" show display.hex --numbers 0 -h
 cmp -s show.out show-beside.out || fail "show ... -h is not show --help"
+run diff-beside "$@" diff display.hex none.hex --numbers 0 --help
+cmp -s diff.out diff-beside.out || fail "diff ... --help is not diff --help"
 run message-beside "$@" message --map none.tsv --as slots -h
 cmp -s message.out message-beside.out || fail "message ... -h is not message --help"
 [ "$(ls | grep -v '\.\(out\|err\|utf8\)$')" = display.hex ] || fail "a file was made: $(ls)"

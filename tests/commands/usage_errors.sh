@@ -36,7 +36,7 @@ while IFS='|' read -r words said; do
   read -ra args <<<"$words"
   for i in "${!args[@]}"; do [ "${args[i]}" = "''" ] && args[i]=; done
   command=${args[0]}
-  case $command in glyphs | show | message) ;; *) command= ;; esac
+  case $command in glyphs | show | diff | message) ;; *) command= ;; esac
   LC_ALL=C "$@" "${args[@]}" </dev/null >out 2>err.gbk
   status=$?
   [ "$status" = 2 ] || fail "status $status, not 2"
@@ -50,7 +50,7 @@ while IFS='|' read -r words said; do
   usage=$(sed -n "$((lines + 1))p" err)
   if [ -n "$command" ]; then
     [[ $usage == "用法：quorvane $command "* ]] || fail "the usage after the reason is '$usage'"
-    grep -q "^ *quorvane \(glyphs\|show\|message\)" err && fail "another command's usage line follows"
+    grep -q "^ *quorvane \(glyphs\|show\|diff\|message\)" err && fail "another command's usage line follows"
     [ "$(tail -n 1 err)" = "详见 quorvane $command --help" ] || fail "it ends '$(tail -n 1 err)'"
   else
     [[ $usage == "用法：quorvane "* ]] || fail "the usage after the reason is '$usage'"
@@ -112,6 +112,23 @@ show display.hex --map map.tsv --message AB --numbers 1              | --message
 show display.hex --asci                                              | 没有选项 '--asci'，是不是 --ascii？
 show display.hex other.hex                                           | 多余的参数 'other.hex'。
 show                                                                 | 缺少文件 FILE。
+diff display.hex display.hex --numbers 0                             | --numbers 须为 1 到 5119 之间的字序号或范围，以逗号连接，如 1-100,5119，而不是 '0'。
+diff display.hex display.hex --numbers=1,5120                        | --numbers 须为 1 到 5119 之间的字序号或范围，以逗号连接，如 1-100,5119，而不是 '1,5120'。
+diff display.hex display.hex --numbers                               | --numbers 缺少值：须为 1 到 5119 之间的字序号或范围，以逗号连接，如 1-100,5119。
+diff display.hex display.hex --numbers 1 --numbers 2                 | --numbers 只能给一次。
+diff display.hex display.hex --ascii --ascii                         | --ascii 只能给一次。
+diff display.hex display.hex --batch=yes                             | --batch 不带值，却给了 'yes'。
+diff display.hex display.hex --all                                   | --all 须与 --batch 同时使用。
+diff display.hex display.hex --all --batch --all                     | --all 只能给一次。
+diff display.hex display.hex --scan column --scan=row                | --scan 只能给一次。
+diff display.hex display.hex --bit-order lsb                         | --bit-order 须为 msb-first 或 lsb-first，而不是 'lsb'。
+diff display.hex display.hex --polarity                              | --polarity 缺少值：须为 lit-one 或 lit-zero。
+diff display.hex display.hex --map                                   | --map 缺少值：须为文件名。
+diff display.hex display.hex --bach                                  | 没有选项 '--bach'，是不是 --batch？
+diff display.hex display.hex other.hex                               | 多余的参数 'other.hex'。
+diff display.hex '' | 多余的参数 ''。
+diff display.hex                                                     | 缺少文件 NEW。
+diff                                                                 | 缺少文件 OLD 和 NEW。
 message --map map.tsv AB --as slots                                  | --as 须为 number、slot 或 address，而不是 'slots'。
 message --map map.tsv AB --as                                        | --as 缺少值：须为 number、slot 或 address。
 message --map map.tsv AB --format h                                  | --format 须为 c，而不是 'h'。

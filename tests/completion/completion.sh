@@ -40,12 +40,12 @@ while IFS='|' read -r line expected; do
   got=$(offered "${line//_/ }")
   [ "$got" = "$expected" ] || { echo "FAILED: '${line//_/ }' offers '$got', not '$expected'"; failed=1; }
 done <<'CASES'
-quorvane_                                   | --help --hex --version -h glyphs help message show
+quorvane_                                   | --help --hex --version -h diff glyphs help message show
 quorvane_g                                  | glyphs
 quorvane_h                                  | help
 quorvane_-                                  | --help --hex --version -h
 quorvane_--                                 | --help --hex --version
-quorvane_help_                              | glyphs message show
+quorvane_help_                              | diff glyphs message show
 quorvane_help_s                             | show
 quorvane_help_show_                         |
 quorvane_--hex_                             | display.hex font.bdf font.ttf fonts map.tsv
@@ -89,6 +89,15 @@ quorvane_message_--missing_                 |
 quorvane_show_display.hex_--batch_--b       | --bdf --bit-order
 quorvane_show_display.hex_--numbers_        |
 quorvane_show_-_--polarity_                 | lit-one lit-zero
+quorvane_d                                  | diff
+quorvane_diff_                              | - display.hex font.bdf font.ttf fonts map.tsv
+quorvane_diff_display.hex_                  | - display.hex font.bdf font.ttf fonts map.tsv
+quorvane_diff_--map_map.tsv_display.hex_d   | display.hex
+quorvane_diff_display.hex_-_                | --all --ascii --batch --bit-order --help --map --numbers --polarity --scan
+quorvane_diff_display.hex_d_--map_map.tsv_--b | --batch --bit-order
+quorvane_diff_display.hex_--numbers_        |
+quorvane_diff_--scan_                       | column row
+quorvane_diff_a_b_--map_m                   | map.tsv
 CASES
 
 # The options --help lists (-h among them), against those completion
@@ -102,6 +111,8 @@ CASES
   offered "quorvane show display.hex --"
   echo
   offered "quorvane message --"
+  echo
+  offered "quorvane diff old.hex new.hex --"
   echo
 } | tr ' ' '\n' | grep -v '^$' | sort -u >completed
 diff listed completed >/dev/null ||
