@@ -16,8 +16,8 @@
 set(QUORVANE_TOP_TEXTS README.md CHANGELOG.md)
 # The pages of docs/ for a user of the installed tool; the others are the
 # developers' (the build, the tests, the benchmarks).
-set(QUORVANE_USER_DOCS dialogue.md diff.md fonts.md hex-file.md message.md
-                       page.md show.md)
+set(QUORVANE_USER_DOCS dialogue.md diff.md fonts.md glossary.md hex-file.md
+                       message.md page.md show.md windows.md)
 
 # Sets `result` to every text the packages install, by its path from the
 # top of the source tree, each twin after its text.

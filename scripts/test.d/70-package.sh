@@ -27,19 +27,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A failure listed in tests/packages/known_failures.txt is reported as
-# known and does not fail the stage; a listed one that no longer happens
-# does, so that the list only ever shrinks.
-known_failures=tests/packages/known_failures.txt
 failed=0
 fail() {
-  if grep -v '^#' "$known_failures" | grep -qxF -- "$*"; then
-    echo "KNOWN: $*"
-    echo "$*" >>"$work/known_seen"
-  else
-    echo "FAILED: $*"
-    failed=1
-  fi
+  echo "FAILED: $*"
+  failed=1
 }
 
 version=$(sed -n 's/^project(quorvane VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
@@ -281,13 +272,4 @@ for readme in "${zip_readmes[@]}"; do
     "$unpacked/quorvane.exe" wine || fail "the zip's $readme commands"
 done
 
-# A known failure that no longer happens leaves the list.
-grep -v '^#' "$known_failures" | while IFS= read -r known; do
-  grep -qxF -- "$known" "$work/known_seen" 2>/dev/null ||
-    echo "FAILED: tests/packages/known_failures.txt lists '$known', which no longer fails"
-done >"$work/known_gone"
-if [ -s "$work/known_gone" ]; then
-  cat "$work/known_gone"
-  failed=1
-fi
 exit $failed

@@ -127,14 +127,14 @@ check_man() {
   groff -man -Tascii -P-cbu -rLL=2000n "$source" 2>/dev/null | flat >"$base.flat"
   holds_the_help "$what" "$base" "$base.flat"
 }
-check_man "the man page" "$source_dir/packaging/quorvane.1.in"
-# The Chinese man page comes with the packaging; until it is in the tree
-# there is nothing to hold to the help.
-if [ -f "$source_dir/packaging/quorvane.zh_CN.1.in" ]; then
-  check_man "the Chinese man page" "$source_dir/packaging/quorvane.zh_CN.1.in"
-else
-  echo "packaging/quorvane.zh_CN.1.in is not there: the Chinese man page is not checked"
-fi
+# Both pages ship in every Linux package: a missing one fails.
+for man_page in "the man page:quorvane.1.in" "the Chinese man page:quorvane.zh_CN.1.in"; do
+  if [ -f "$source_dir/packaging/${man_page#*:}" ]; then
+    check_man "${man_page%%:*}" "$source_dir/packaging/${man_page#*:}"
+  else
+    fail "packaging/${man_page#*:} is missing: ${man_page%%:*} is not there to hold the help"
+  fi
+done
 
 # The pages of each language, each set on its own.
 cat "${zh_pages[@]}" >"$work/docs.zh"

@@ -38,6 +38,17 @@ tr -d '\r' <"$readme" | grep -E "^ {4}(.* )?${tool_name//./\\.}( |\$)" |
   sed 's/^    //' >"$work/commands"
 [ -s "$work/commands" ] || fail "holds no command of $tool_name"
 mkdir "$work/scratch"
+# A font a command names by its bare file name the README has the reader
+# copy into the folder the commands run in (the zip's, where no font path
+# is the same on every machine): the machine's copy of it goes there.
+for font in $(grep -oE '(^| )[^ /\\]+\.(ttf|otf|bdf|pcf|psf)(\.gz)?( |$)' "$work/commands" | sort -u); do
+  found=$(find /usr/share/fonts -name "$font" -print -quit 2>/dev/null)
+  if [ -n "$found" ]; then
+    cp "$found" "$work/scratch/"
+  else
+    fail "names the font $font, which this machine does not have under /usr/share/fonts"
+  fi
+done
 cd "$work/scratch" || exit 1
 count=0
 while IFS= read -r command; do
