@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -403,7 +404,9 @@ struct Scale {
 Scale scaleOf(const InkOutline& glyph, const GlyphBox& box, int pixelsPerEm) {
   const double inkWidth = glyph.right - glyph.left;
   const double inkHeight = glyph.top - glyph.bottom;
-  double fits = (box.height + 1) / glyph.em;
+  // The largest scale at which the ink fits the box; a glyph with no
+  // extent either way fits at any.
+  double fits = std::numeric_limits<double>::max();
   if (inkWidth > 0) {
     fits = std::min(fits, box.width / inkWidth);
   }
@@ -411,7 +414,7 @@ Scale scaleOf(const InkOutline& glyph, const GlyphBox& box, int pixelsPerEm) {
     fits = std::min(fits, box.height / inkHeight);
   }
   if (pixelsPerEm == kFitToBox) {
-    return {fits, false};
+    return {std::min(fits, (box.height + 1) / glyph.em), false};
   }
   const double asked = pixelsPerEm / glyph.em;
   return asked <= fits ? Scale{asked, false} : Scale{fits, true};

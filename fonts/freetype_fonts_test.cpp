@@ -130,6 +130,13 @@ TEST(FreetypeFonts, OutlinesAreDrawnOnlyWhenAskedAndOnlyWhereNoSmallStrikeIs) {
   EXPECT_EQ(large->drawing, Drawing::kSmallerOutline);
   EXPECT_LT(large->pixelsPerEm, 12);
   EXPECT_GE(large->pixelsPerEm, 7);
+  // ， is small at any of these sizes: never drawn smaller.
+  for (const int size : {6, 8, 12}) {
+    const auto comma = openFont(microHeiPath, size)->drawnGlyphFor(U'\uFF0C');
+    ASSERT_TRUE(comma);
+    EXPECT_EQ(comma->drawing, Drawing::kOutline) << size;
+    EXPECT_EQ(comma->pixelsPerEm, size);
+  }
 
   // 埃 U+57C3 is more than 7 dots tall at 8 pixels in AR PL SungtiL GB.
   const auto sungti =
