@@ -78,6 +78,38 @@ class FakeFont : public Font {
   std::map<char32_t, Drawing> drawings_;
 };
 
+// An outline font: each glyph fills the box it is drawn in, which it
+// notes in `boxes`, one a glyph.
+class FakeOutlineFont : public Font {
+ public:
+  explicit FakeOutlineFont(std::vector<GlyphBox>& boxes) : boxes_(boxes) {}
+  [[nodiscard]] std::optional<Glyph> glyphFor(
+      char32_t codePoint) const override {
+    const std::optional<DrawnGlyph> drawn = drawnGlyphFor(codePoint);
+    return drawn ? std::optional<Glyph>(drawn->glyph) : std::nullopt;
+  }
+  [[nodiscard]] std::optional<DrawnGlyph> drawnGlyphFor(
+      char32_t codePoint) const override {
+    return drawnGlyphIn(codePoint, GlyphBox{});
+  }
+  [[nodiscard]] std::optional<DrawnGlyph> drawnGlyphIn(
+      char32_t /*codePoint*/, const GlyphBox& box) const override {
+    boxes_.push_back(box);
+    Glyph glyph;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+      for (int x = box.x; x < box.x + box.width; ++x) {
+        glyph.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+            true;
+      }
+    }
+    return DrawnGlyph{glyph, Drawing::kOutline, box.height + 1};
+  }
+  [[nodiscard]] bool drawsOutlines() const override { return true; }
+
+ private:
+  std::vector<GlyphBox>& boxes_;
+};
+
 // The files of a test. A path in `refused` makes the store fail with
 // that kind at its first step; commits replace the content.
 struct Files {
@@ -184,6 +216,9 @@ class FakePlatform : public Platform {
       return std::make_unique<FakeFont>(moreLacking, moreRefusedGlyphs, true,
                                         moreDrawings);
     }
+    if (path == "outline.ttf") {
+      return std::make_unique<FakeOutlineFont>(outlineBoxes);
+    }
     throw FontFailure("not a font");
   }
   // The part after the last slash, converted.
@@ -257,6 +292,8 @@ class FakePlatform : public Platform {
   std::map<char32_t, Drawing> moreDrawings;
   // What each openFont was asked to do with outlines, in order.
   std::vector<OutlinePixels> outlinesAsked;
+  // The box of each glyph outline.ttf drew.
+  std::vector<GlyphBox> outlineBoxes;
   // A font path here fails to open with that system error.
   std::map<std::string, SystemError> fontErrors;
 };

@@ -202,7 +202,8 @@ struct Fonts {
 Fonts checkedFonts(Console& console, Platform& platform,
                    const GlyphsOptions& options) {
   const OutlinePixels outlines =
-      options.outlines ? OutlinePixels(options.outlineSize) : std::nullopt;
+      options.outlines ? OutlinePixels(options.outlineSize.value_or(kFitToBox))
+                       : std::nullopt;
   Fonts fonts;
   for (const std::string& path : options.fonts) {
     fonts.opened.push_back(checkedFont(console, platform, path, outlines));
@@ -211,26 +212,28 @@ Fonts checkedFonts(Console& console, Platform& platform,
   return fonts;
 }
 
-// How many of a font's glyphs were drawn from its outlines, and how many
-// of those at a smaller size than asked for: the ones to look over.
+// How many of a font's glyphs were drawn from its outlines, and which of
+// those at a smaller size than asked for: the ones to look over.
 struct OutlineTally {
   std::size_t drawn = 0;
-  std::size_t smaller = 0;
+  std::vector<char32_t> smaller;
 };
 
-void tally(OutlineTally& tally, Drawing drawing) {
+void tally(OutlineTally& tally, char32_t codePoint, Drawing drawing) {
   if (drawing != Drawing::kBitmap) {
     ++tally.drawn;
   }
   if (drawing == Drawing::kSmallerOutline) {
-    ++tally.smaller;
+    tally.smaller.push_back(codePoint);
   }
 }
 
-// A line for each font some glyphs were drawn from the outlines of.
-void sayOutlines(Console& console, const GlyphsOptions& options,
+// A line for each font some glyphs were drawn from the outlines of: at
+// the size asked for, or in the box, and the characters drawn smaller.
+void sayOutlines(Console& console, Platform& platform,
+                 const GlyphsOptions& options, const GlyphBox& box,
                  const std::vector<OutlineTally>& tallies) {
-  const std::string size = std::to_string(options.outlineSize);
+  const std::string size = std::to_string(options.outlineSize.value_or(0));
   for (std::size_t font = 0; font < tallies.size(); ++font) {
     if (tallies[font].drawn == 0) {
       continue;
@@ -238,20 +241,72 @@ void sayOutlines(Console& console, const GlyphsOptions& options,
     std::string text(texts::kOutlinesDrawnPrefix);
     text.append(console.systemText(options.fonts[font]))
         .append(texts::kOutlinesDrawnCountMiddle)
-        .append(std::to_string(tallies[font].drawn))
-        .append(texts::kOutlinesDrawnSizeMiddle)
-        .append(size)
-        .append(texts::kOutlinesDrawnSuffix);
-    if (tallies[font].smaller != 0) {
+        .append(std::to_string(tallies[font].drawn));
+    if (options.outlineSize) {
+      text.append(texts::kOutlinesDrawnSizeMiddle)
+          .append(size)
+          .append(texts::kOutlinesDrawnSuffix);
+    } else {
+      text.append(texts::kOutlinesBoxMiddle)
+          .append(std::to_string(box.width))
+          .append(texts::kFontTimes)
+          .append(std::to_string(box.height))
+          .append(texts::kOutlinesBoxSuffix);
+    }
+    if (!tallies[font].smaller.empty()) {
       text.append(texts::kOutlinesSmallerPrefix)
-          .append(std::to_string(tallies[font].smaller))
+          .append(std::to_string(tallies[font].smaller.size()))
           .append(texts::kOutlinesSmallerMiddle)
           .append(size)
-          .append(texts::kOutlinesSmallerSuffix);
+          .append(texts::kOutlinesSmallerSuffix)
+          .append(characterRanges(
+              tallies[font].smaller,
+              [&platform](char32_t c) { return platform.gbkOf(c); }));
     }
     text.append(texts::kFullStop);
     tryToSay(console, text);
   }
+}
+
+// A character's glyph from the first font, from `font` on, that has it;
+// outline fonts draw it in `box`.
+std::optional<DrawnGlyph> firstGlyph(const Fonts& fonts, char32_t codePoint,
+                                     const GlyphBox& box, std::size_t& font) {
+  for (; font < fonts.opened.size(); ++font) {
+    std::optional<DrawnGlyph> glyph =
+        fonts.opened[font]->drawnGlyphIn(codePoint, box);
+    if (glyph) {
+      return glyph;
+    }
+  }
+  return std::nullopt;
+}
+
+// The box outlines are drawn in: the one asked for, or the rows and
+// columns the bitmap fonts before the first outline font light for the
+// set (asking each of them for the characters it is first to have), or,
+// with no such dot, the default box. `font` is the font asked last, for a
+// refusal to name.
+GlyphBox outlineBox(const Fonts& fonts, const GlyphsOptions& options,
+                    const std::vector<char32_t>& characters,
+                    std::size_t& font) {
+  if (options.outlineBox) {
+    return *options.outlineBox;
+  }
+  InkBox ink;
+  for (const char32_t codePoint : characters) {
+    for (font = 0;
+         font < fonts.opened.size() && !fonts.opened[font]->drawsOutlines();
+         ++font) {
+      const std::optional<Glyph> glyph =
+          fonts.opened[font]->glyphFor(codePoint);
+      if (glyph) {
+        ink.add(*glyph);
+        break;
+      }
+    }
+  }
+  return ink.box().value_or(GlyphBox{});
 }
 
 // Every glyph is asked for before anything is written: a font that loads
@@ -259,31 +314,33 @@ void sayOutlines(Console& console, const GlyphsOptions& options,
 // here, and the run is refused as if the font had been at opening. Each
 // character comes from the first font that has it; a later font is asked
 // only for what the fonts before it lack.
-void placeCharacters(Console& console, const Fonts& fonts,
-                     const GlyphsOptions& options,
-                     const std::vector<char32_t>& characters,
-                     std::vector<PlacedCharacter>& placed,
-                     std::vector<char32_t>& missing,
-                     std::vector<OutlineTally>& tallies) {
+GlyphBox placeCharacters(Console& console, const Fonts& fonts,
+                         const GlyphsOptions& options,
+                         const std::vector<char32_t>& characters,
+                         std::vector<PlacedCharacter>& placed,
+                         std::vector<char32_t>& missing,
+                         std::vector<OutlineTally>& tallies) {
   tallies.assign(fonts.opened.size(), OutlineTally{});
   std::size_t font = 0;
   try {
+    const bool anyOutlines =
+        std::any_of(fonts.opened.begin(), fonts.opened.end(),
+                    [](const auto& opened) { return opened->drawsOutlines(); });
+    const GlyphBox box =
+        anyOutlines ? outlineBox(fonts, options, characters, font) : GlyphBox{};
     for (std::size_t i = 0; i < characters.size(); ++i) {
-      std::optional<DrawnGlyph> glyph;
-      for (font = 0; font < fonts.opened.size(); ++font) {
-        glyph = fonts.opened[font]->drawnGlyphFor(characters[i]);
-        if (glyph) {
-          break;
-        }
-      }
+      font = 0;
+      const std::optional<DrawnGlyph> glyph =
+          firstGlyph(fonts, characters[i], box, font);
       if (glyph) {
         placed.push_back({options.first + static_cast<int>(i), characters[i],
                           pack(glyph->glyph, options.packing), font});
-        tally(tallies[font], glyph->drawing);
+        tally(tallies[font], characters[i], glyph->drawing);
       } else {
         missing.push_back(characters[i]);
       }
     }
+    return box;
   } catch (const FontFailure& failure) {
     refuseFile(console, texts::kFontCannotUsePrefix, options.fonts[font],
                fontFailureReason(console, failure));
@@ -335,8 +392,8 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
   std::vector<PlacedCharacter> placed;
   std::vector<char32_t> missing;
   std::vector<OutlineTally> tallies;
-  placeCharacters(console, fonts, options, characters, placed, missing,
-                  tallies);
+  const GlyphBox box = placeCharacters(console, fonts, options, characters,
+                                       placed, missing, tallies);
   if (placed.empty()) {
     sayMissing(console, platform, missing);
     return 1;
@@ -352,7 +409,7 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
       !saveMap(console, *mapStore, *options.map, placed, fonts.names)) {
     status = 1;
   }
-  sayOutlines(console, options, tallies);
+  sayOutlines(console, platform, options, box, tallies);
   if (!missing.empty()) {
     sayMissing(console, platform, missing);
     if (!options.skipMissing) {

@@ -521,7 +521,7 @@ TEST(GlyphsCommand, EachFontIsOpenedForOutlinesAtTheSizeAsked) {
     OutlinePixels asked;
   } cases[] = {
       {{}, std::nullopt},
-      {{"--outlines"}, 8},
+      {{"--outlines"}, kFitToBox},
       {{"--outlines", "--outline-size", "6"}, 6},
       {{"--outline-size", "12", "--outlines"}, 12},
   };
@@ -536,10 +536,11 @@ TEST(GlyphsCommand, EachFontIsOpenedForOutlinesAtTheSizeAsked) {
   }
 }
 
-// 字体 'PATH'：N 个字符由轮廓按 S 点字号画出[，其中 M 个在 S 点时大于 8 ×
-// 8，…]。
+// 字体 'PATH'：N 个字符由轮廓按 S 点字号画出[，其中 M 个在 S 点时放不进框，
+// 缩小画出：RANGES]。
 std::string outlinesLine(const std::string& path, const std::string& count,
-                         const std::string& size, const std::string& smaller) {
+                         const std::string& size, const std::string& smaller,
+                         const std::string& ranges) {
   std::string text = std::string(texts::kOutlinesDrawnPrefix) + path +
                      std::string(texts::kOutlinesDrawnCountMiddle) + count +
                      std::string(texts::kOutlinesDrawnSizeMiddle) + size +
@@ -547,35 +548,98 @@ std::string outlinesLine(const std::string& path, const std::string& count,
   if (!smaller.empty()) {
     text += std::string(texts::kOutlinesSmallerPrefix) + smaller +
             std::string(texts::kOutlinesSmallerMiddle) + size +
-            std::string(texts::kOutlinesSmallerSuffix);
+            std::string(texts::kOutlinesSmallerSuffix) + ranges;
   }
   return said(text + std::string(texts::kFullStop));
 }
 
-TEST(GlyphsCommand, SaysHowManyEachFontDrewFromOutlinesAndHowManySmaller) {
-  // U+41 to U+45: the first font lacks U+42 to U+45; the second draws U+42
-  // as a bitmap, U+43 and U+45 from outlines, U+44 smaller.
+// 字体 'PATH'：N 个字符由轮廓画在 W × H 的框内。
+std::string boxLine(const std::string& path, const std::string& count,
+                    const std::string& box) {
+  return said(std::string(texts::kOutlinesDrawnPrefix) + path +
+              std::string(texts::kOutlinesDrawnCountMiddle) + count +
+              std::string(texts::kOutlinesBoxMiddle) + box +
+              std::string(texts::kOutlinesBoxSuffix) +
+              std::string(texts::kFullStop));
+}
+
+TEST(GlyphsCommand, SaysHowManyEachFontDrewFromOutlinesAndWhichSmaller) {
+  // U+41 to U+47: the first font lacks U+42 to U+47; the second draws U+42
+  // as a bitmap, U+43, U+45 and U+47 from outlines, U+44 and U+46 smaller.
   FakePlatform platform;
-  platform.lacking = {U'B', U'C', U'D', U'E'};
+  platform.lacking = {U'B', U'C', U'D', U'E', U'F', U'G'};
   platform.moreDrawings = {{U'C', Drawing::kOutline},
                            {U'D', Drawing::kSmallerOutline},
-                           {U'E', Drawing::kOutline}};
+                           {U'E', Drawing::kSmallerOutline},
+                           {U'F', Drawing::kSmallerOutline},
+                           {U'G', Drawing::kOutline}};
   Outcome run =
-      glyphs(platform, {"font.psf", "dir/more.bdf", "--chars", "U+41-U+45",
+      glyphs(platform, {"font.psf", "dir/more.bdf", "--chars", "U+41-U+47",
                         "--outlines", "--outline-size", "7"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, outlinesLine("dir/more.bdf", "3", "7", "1"));
+  EXPECT_EQ(run.err,
+            outlinesLine("dir/more.bdf", "5", "7", "3", "U+0044-U+0046"));
 
   platform.moreDrawings = {{U'C', Drawing::kOutline}};
   run = glyphs(platform, {"font.psf", "dir/more.bdf", "--chars", "U+41-U+45",
                           "--outlines"});
-  EXPECT_EQ(run.err, outlinesLine("dir/more.bdf", "1", "8", ""));
+  EXPECT_EQ(run.err, boxLine("dir/more.bdf", "1", "7 \xA1\xC1 7"));
 
   // Bitmaps alone: nothing said.
   platform.moreDrawings.clear();
   run = glyphs(platform, {"font.psf", "dir/more.bdf", "--chars", "U+41-U+45",
                           "--outlines"});
   EXPECT_EQ(run.err, "");
+}
+
+// Outlines are drawn in the box the bitmap fonts before them light for the
+// set, in the one --outline-box names, or, with no bitmap dot before them,
+// in 7 x 7 at the top left.
+TEST(GlyphsCommand, OutlinesAreDrawnInTheBitmapFontsBoxOrTheOneAskedFor) {
+  // font.psf's A lights columns 1 and 7 of row 0, its B columns 1 and 6,
+  // its U+4E2D columns 2, 4, 5, 7 of row 0 and 1, 4, 5, 6 of row 7.
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::vector<char32_t> lacking;
+    GlyphBox box;
+  } cases[] = {
+      {{"font.psf", "outline.ttf", "--chars", "U+41-U+43"},
+       {U'C'},
+       {1, 0, 7, 1}},
+      {{"font.psf", "outline.ttf", "--chars", "U+42,U+43"},
+       {U'C'},
+       {1, 0, 6, 1}},
+      {{"font.psf", "outline.ttf", "--chars", "U+43,U+4E2D"},
+       {U'C'},
+       {1, 0, 7, 8}},
+      {{"font.psf", "outline.ttf", "--chars", "U+41-U+43", "--outline-box",
+        "5x4+1+2"},
+       {U'C'},
+       {1, 2, 5, 4}},
+      {{"outline.ttf", "--chars", "U+41-U+43"}, {}, {0, 0, 7, 7}},
+      // The bitmap font after the outline font has no say.
+      {{"outline.ttf", "font.psf", "--chars", "U+41-U+43"}, {}, {0, 0, 7, 7}},
+      // Nor one that lights no dot for the set (U+00 lights none).
+      {{"font.psf", "outline.ttf", "--chars", "U+0,U+43"},
+       {U'C'},
+       {0, 0, 7, 7}},
+      {{"outline.ttf", "--chars", "U+41-U+43", "--outline-box", "8x8"},
+       {},
+       {0, 0, 8, 8}},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    platform.lacking = std::set<char32_t>(c.lacking.begin(), c.lacking.end());
+    std::vector<std::string_view> arguments = c.arguments;
+    arguments.push_back("--outlines");
+    const Outcome run = glyphs(platform, arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments[0] << c.arguments[3] << run.err;
+    ASSERT_FALSE(platform.outlineBoxes.empty()) << c.arguments[3];
+    for (const GlyphBox& box : platform.outlineBoxes) {
+      EXPECT_EQ(box, c.box) << c.arguments[3] << " " << box.x << "," << box.y
+                            << " " << box.width << "x" << box.height;
+    }
+  }
 }
 
 }  // namespace

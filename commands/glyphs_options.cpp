@@ -25,6 +25,8 @@ constexpr OptionHelp kGlyphsOptions[] = {
     {"--outlines", "", "", texts::kGlyphsOutlinesHelp},
     {"--outline-size", "N", texts::kTakesOutlineSize,
      texts::kGlyphsOutlineSizeHelp},
+    {"--outline-box", "WxH[+X+Y]", texts::kTakesOutlineBox,
+     texts::kGlyphsOutlineBoxHelp},
     {"--map", "FILE", texts::kTakesFileName, texts::kGlyphsMapHelp},
     {"--hex", "FILE", texts::kTakesFileName, texts::kGlyphsHexHelp},
     kHelpOption,
@@ -69,6 +71,7 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
   std::optional<UsageProblem> problem;
   std::optional<std::string> first;
   std::optional<std::string> outlineSize;
+  std::optional<std::string> outlineBox;
   std::array<bool, kPackingOptions.size()> packingGiven{};
   OptionCursor cursor(arguments);
   while (!cursor.done() && !problem) {
@@ -76,6 +79,7 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     if (takeFlag(cursor, "--skip-missing", options.skipMissing, problem) ||
         takeFlag(cursor, "--outlines", options.outlines, problem) ||
         takeText(cursor, "--outline-size", outlineSize, problem) ||
+        takeText(cursor, "--outline-box", outlineBox, problem) ||
         takeText(cursor, "--chars", options.chars, problem) ||
         takeText(cursor, "--chars-from", options.charsFrom, problem) ||
         takeText(cursor, "--first", first, problem) ||
@@ -114,6 +118,17 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
           UsageFault::kNeeds, "--outline-size", {}, "--outlines"};
     }
     options.outlineSize = *size;
+  }
+  if (outlineBox) {
+    options.outlineBox = parseGlyphBox(*outlineBox);
+    if (!options.outlineBox) {
+      return UsageProblem{
+          UsageFault::kBadValue, "--outline-box", *outlineBox, {}};
+    }
+    if (!options.outlines) {
+      return UsageProblem{
+          UsageFault::kNeeds, "--outline-box", {}, "--outlines"};
+    }
   }
   if (options.fonts.empty()) {
     return UsageProblem{UsageFault::kMissingOperand,

@@ -10,6 +10,7 @@
 
 #include "commands/command_help.h"
 #include "commands/options.h"
+#include "fonts/glyph_box.h"
 #include "fonts/packing.h"
 
 namespace quorvane {
@@ -21,9 +22,12 @@ struct GlyphsOptions {
   int first = 1;
   Packing packing;
   bool skipMissing = false;
-  // Outline fonts drawn at outlineSize pixels per em.
+  // Outline fonts drawn at outlineSize pixels per em (or each glyph at
+  // the size that fills its box), inside outlineBox (or the box the
+  // bitmap fonts before them light).
   bool outlines = false;
-  int outlineSize = 8;
+  std::optional<int> outlineSize;
+  std::optional<GlyphBox> outlineBox;
   std::optional<std::string> map;
   std::optional<std::string> hex;
 };
@@ -33,8 +37,9 @@ CommandHelp glyphsCommandHelp();
 
 // Reads the arguments after "glyphs": one FONT or more, in order, and at
 // least one of --chars and --chars-from, each option at most once, --first
-// a number from 1 to 5119, --outline-size one from 6 to 12 and only with
-// --outlines. A usage error says what is wrong.
+// a number from 1 to 5119, --outline-size one from 6 to 12 and
+// --outline-box a box on the grid, both only with --outlines. A usage error
+// says what is wrong.
 std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::vector<std::string_view>& arguments);
 

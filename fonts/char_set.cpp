@@ -13,6 +13,8 @@ namespace {
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr std::size_t kMaxHexDigits = 6;
+constexpr char32_t kFirstPrintableAscii = 0x20;
+constexpr char32_t kLastPrintableAscii = 0x7E;
 
 struct Range {
   char32_t from;
@@ -128,11 +130,39 @@ class Collector {
 };
 
 // gb2312- and whatever follows up to the part's end, without spaces, names
-// a set, as on the page: only gb2312-1 and gb2312-2 exist.
+// a set, as on the page, and so do gb2312 and ascii alone.
 bool isSetName(std::string_view name) {
   constexpr std::string_view kPrefix = "gb2312-";
-  return name.substr(0, kPrefix.size()) == kPrefix &&
-         name.find_first_of(" \t\n\v\f\r") == std::string_view::npos;
+  return name == "gb2312" || name == "ascii" ||
+         (name.substr(0, kPrefix.size()) == kPrefix &&
+          name.find_first_of(" \t\n\v\f\r") == std::string_view::npos);
+}
+
+// The named set's characters in order, or nothing for a name of a set's
+// form that names none.
+std::optional<std::vector<char32_t>> namedSet(std::string_view name) {
+  if (name == "gb2312-1" || name == "gb2312-2") {
+    return gb2312Hanzi(name.back() - '0');
+  }
+  if (name == "gb2312-symbols") {
+    return gb2312Symbols();
+  }
+  if (name == "gb2312") {
+    std::vector<char32_t> all = gb2312Symbols();
+    for (const int level : {1, 2}) {
+      const std::vector<char32_t> hanzi = gb2312Hanzi(level);
+      all.insert(all.end(), hanzi.begin(), hanzi.end());
+    }
+    return all;
+  }
+  if (name == "ascii") {
+    std::vector<char32_t> printable;
+    for (char32_t c = kFirstPrintableAscii; c <= kLastPrintableAscii; ++c) {
+      printable.push_back(c);
+    }
+    return printable;
+  }
+  return std::nullopt;
 }
 
 // Adds the part's characters; false when it does not parse. An empty part
@@ -146,11 +176,12 @@ bool addPart(std::string_view part, Collector& collector) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   });
   if (isSetName(name)) {
-    if (name != "gb2312-1" && name != "gb2312-2") {
+    const std::optional<std::vector<char32_t>> characters = namedSet(name);
+    if (!characters) {
       return false;
     }
-    for (const char32_t hanzi : gb2312Hanzi(name.back() - '0')) {
-      collector.add(hanzi);
+    for (const char32_t character : *characters) {
+      collector.add(character);
     }
     return true;
   }

@@ -39,6 +39,14 @@ Chars pythonsLevel(int level) {
   return decodeUtf8(line).value_or(Chars{});
 }
 
+// GB2312's symbols as Python's gb2312 codec lists them (rows 1-9, gaps
+// left out), see fixtures/make_fixtures.py.
+Chars pythonsSymbols() {
+  const std::string lines =
+      test::fileBytes(test::fixture("gb2312_symbols.txt"));
+  return decodeUtf8(lines.substr(0, lines.find('\n'))).value_or(Chars{});
+}
+
 TEST(CharSet, CodePointsRangesAndText) {
   EXPECT_EQ(charsOf("U+4E2D"), Chars{0x4E2D});
   EXPECT_EQ(charsOf("u+41-u+43"), (Chars{0x41, 0x42, 0x43}));
@@ -75,8 +83,12 @@ TEST(CharSet, PartsThatDoNotParseAreNamed) {
   for (const char* empty : {"", " , ,", ",", ",,,"}) {
     EXPECT_TRUE(charsOf(empty).empty()) << empty;
   }
-  // No set but gb2312-1 and gb2312-2 has a name of that form.
+  // No set but gb2312-1, gb2312-2 and gb2312-symbols has a name of that
+  // form.
   EXPECT_EQ(refusedPart("gb2312-9,A"), "gb2312-9");
+  EXPECT_EQ(refusedPart("gb2312-symbol"), "gb2312-symbol");
+  EXPECT_EQ(refusedPart("gb2312-symbolsx"), "gb2312-symbolsx");
+  EXPECT_EQ(refusedPart("gb2312-0"), "gb2312-0");
   EXPECT_EQ(refusedPart("A, GB2312-"), " GB2312-");
   EXPECT_EQ(refusedPart("gb2312-3"), "gb2312-3");
   EXPECT_EQ(refusedPart("gb2312-12"), "gb2312-12");
@@ -109,6 +121,50 @@ TEST(CharSet, Gb2312LevelsInQuweiOrderAsAnotherDecoderHasThem) {
   EXPECT_EQ(charsOf("gb2312-1"), level1);
   EXPECT_EQ(charsOf(" GB2312-2 "), level2);
   EXPECT_TRUE(gb2312Hanzi(3).empty());
+  EXPECT_TRUE(gb2312Hanzi(0).empty());
+}
+
+// Rows 1-9 as another decoder reads them, the rows' gaps (row 2's first
+// sixteen cells, row 9's first three, ...) left out.
+TEST(CharSet, Gb2312SymbolsAreRowsOneToNineAsAnotherDecoderHasThem) {
+  const Chars symbols = gb2312Symbols();
+  EXPECT_EQ(symbols.size(), 682U);
+  EXPECT_EQ(symbols, pythonsSymbols());
+  EXPECT_EQ(symbols.front(), 0x3000U);  // the ideographic space, A1A1
+  EXPECT_EQ(symbols.back(), 0x254BU);   // the last box drawing, A9EF
+  EXPECT_EQ(charsOf("gb2312-symbols"), symbols);
+  EXPECT_EQ(charsOf(" GB2312-Symbols "), symbols);
+  const Chars sentence = charsOf("\xEF\xBC\x8C,gb2312-symbols");  // ，
+  EXPECT_EQ(sentence.size(), 682U);
+  EXPECT_EQ(sentence.front(), 0xFF0CU);
+}
+
+// gb2312 is all of GB2312 in its order: symbols, level 1, level 2.
+TEST(CharSet, Gb2312IsSymbolsThenBothLevels) {
+  Chars expected = pythonsSymbols();
+  for (const int level : {1, 2}) {
+    const Chars hanzi = pythonsLevel(level);
+    expected.insert(expected.end(), hanzi.begin(), hanzi.end());
+  }
+  EXPECT_EQ(expected.size(), 682U + 3755U + 6763U - 3755U);
+  EXPECT_EQ(charsOf("gb2312"), expected);
+  EXPECT_EQ(charsOf("GB2312 , gb2312-1"), expected);
+}
+
+// ascii is the printable ASCII characters, the space first.
+TEST(CharSet, AsciiIsThePrintableCharacters) {
+  Chars expected;
+  for (const char c : std::string(" !\"#$%&'()*+,-./0123456789:;<=>?@"
+                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                                  "abcdefghijklmnopqrstuvwxyz{|}~")) {
+    expected.push_back(static_cast<char32_t>(c));
+  }
+  EXPECT_EQ(charsOf("ascii"), expected);
+  EXPECT_EQ(charsOf("ASCII"), expected);
+  EXPECT_EQ(charsOf("z,ascii").front(), U'z');
+  EXPECT_EQ(charsOf("z,ascii").size(), 95U);
+  // A name only when it is the whole part.
+  EXPECT_EQ(charsOf("ascii x"), (Chars{'a', 's', 'c', 'i', ' ', 'x'}));
 }
 
 }  // namespace

@@ -14,22 +14,27 @@
 
 #include "console/system_error.h"
 #include "fonts/glyph.h"
+#include "fonts/glyph_box.h"
 
 namespace quorvane {
 
 // How a glyph came to be: a bitmap as the font holds it, or an outline
-// drawn at the pixels per em asked for, or at a smaller size because it
-// did not fit 8 x 8 at that one.
+// drawn at the pixels per em asked for (or at the size that fills the box,
+// when none was asked for), or at a smaller size because it did not fit
+// the box at the size asked for.
 enum class Drawing { kBitmap, kOutline, kSmallerOutline };
 
 struct DrawnGlyph {
   Glyph glyph;
   Drawing drawing = Drawing::kBitmap;
+  int pixelsPerEm = 0;  // the size an outline was drawn at, rounded
 };
 
 // The pixels per em outlines are drawn at; nothing when they are not drawn
-// (a font that has nothing else is then refused).
+// (a font that has nothing else is then refused). kFitToBox draws each
+// glyph at the size that fills the box.
 using OutlinePixels = std::optional<int>;
+inline constexpr int kFitToBox = 0;
 
 class Font {
  public:
@@ -50,6 +55,14 @@ class Font {
     }
     return DrawnGlyph{*glyph, Drawing::kBitmap};
   }
+  // The same, an outline drawn inside `box` (drawnGlyphFor draws in the
+  // default GlyphBox); a bitmap is as the font holds it, wherever it is.
+  [[nodiscard]] virtual std::optional<DrawnGlyph> drawnGlyphIn(
+      char32_t codePoint, const GlyphBox& /*box*/) const {
+    return drawnGlyphFor(codePoint);
+  }
+  // Whether the glyphs are drawn from outlines, in the box they are given.
+  [[nodiscard]] virtual bool drawsOutlines() const { return false; }
 };
 
 // Why a font file cannot be used. what() is the whole reason as GBK text,

@@ -193,7 +193,8 @@ void refusals(const std::string& fixtures, Scratch& scratch) {
          "a file past the bound is refused");
 }
 
-// Code page 936's GB2312 hanzi as Python's gb2312 codec lists them.
+// Code page 936's GB2312 hanzi and symbols as Python's gb2312 codec lists
+// them.
 void gb2312FromCodePage936(const std::string& fixtures) {
   const std::string lines = fileBytes(fixtures + "/gb2312_hanzi.txt");
   const std::size_t end = lines.find('\n');
@@ -208,6 +209,12 @@ void gb2312FromCodePage936(const std::string& fixtures) {
   expect(std::holds_alternative<std::vector<char32_t>>(parsed) &&
              std::get<std::vector<char32_t>>(parsed).size() == 3756,
          "gb2312-1,U+41");
+  // Code page 936 is GBK, which fills some of rows 1-9's gaps: only
+  // GB2312's own cells are its symbols.
+  const std::string symbols = fileBytes(fixtures + "/gb2312_symbols.txt");
+  const auto expected = decodeUtf8(symbols.substr(0, symbols.find('\n')));
+  expect(expected && gb2312Symbols() == *expected,
+         "gb2312-symbols: " + std::to_string(gb2312Symbols().size()));
 }
 
 }  // namespace

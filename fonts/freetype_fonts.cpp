@@ -2,28 +2,34 @@
 // most 8 x 8 is taken first, its pixels exactly as they are, placed on the
 // grid by the strike's own ascent (the top row) and each glyph's origin
 // (the left column), as the page draws such a font at its own size. A font
-// without such a strike has its outlines drawn when asked: FreeType's
-// monochrome rasterizer at the pixels per em asked for, hinted as FreeType
-// hints by default (the font's own instructions, its autohinter where a
-// font has none), placed the same way and moved back inside the grid where
-// it would stick out; a glyph larger than 8 x 8 at that size is drawn at the
-// largest size at which it fits, never cut. Only the glyphs asked for are
-// loaded: a font of thousands of glyphs is asked for a few hundred, and
-// loading is most of the time the command takes. A strike's glyph that
-// does not fit refuses the font when it is asked for; the glyphs command
-// asks for all of its glyphs before it writes anything.
+// without such a strike has its outlines drawn when asked, inside the box
+// the command gives (the bitmap fonts' box, or 7 x 7 at the top left): the
+// unhinted outline scaled so that its ink fills the box (or at the pixels
+// per em asked for, smaller where it would not fit), its ink kept where
+// the em puts it as far as the box allows, drawn by FreeType's
+// anti-aliased rasterizer at 8 x 8 pixels a dot and each dot lit by the
+// ink on it (coverage_dots.h). Never cut, never blank when it has ink.
+// Only the glyphs asked for are loaded: a font of thousands of glyphs is
+// asked for a few hundred, and loading is most of the time the command
+// takes. A strike's glyph that does not fit refuses the font when it is
+// asked for; the glyphs command asks for all of its glyphs before it
+// writes anything.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
-#include FT_SIZES_H
+#include FT_BBOX_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "fonts/coverage_dots.h"
 #include "fonts/font_failures.h"
 #include "fonts/glyph_table.h"
 #include "fonts/other_fonts.h"
@@ -362,37 +368,144 @@ class StrikeFont final : public Font {
   long ascent_ = 0;
 };
 
-// The smallest size a glyph too large for the grid is tried at: one pixel
-// per em, where only a glyph drawn far outside its em box is still larger.
-constexpr int kSmallestOutlineSize = 1;
+// Each dot of the box is drawn as kSubdots x kSubdots pixels of FreeType's
+// anti-aliased rasterizer, whose coverage is reduced to the dot.
+constexpr int kSubdots = 8;
+// Strokes are thickened by this share of a dot before they are drawn: a
+// thin stroke of a Song face then lights its dots as a sans one does.
+// Chosen by the legibility benchmark (bench/legibility_bench.cpp).
+constexpr double kBoldDots = 0.4;
+constexpr double kSubdotUnits = 64.0;   // 26.6 fixed point
+constexpr double kMatrixOne = 65536.0;  // 16.16 fixed point
 
-// A size of the face at some pixels per em, made once and activated for
-// each glyph drawn at it (a TrueType font runs its size's program once).
-struct OutlineSize {
-  FT_Size size = nullptr;
-  long ascent = 0;
+// An outline in font units, its ink box and the font's em, line and
+// advance: all a glyph's drawing needs.
+struct InkOutline {
+  FT_Outline* outline = nullptr;
+  double left = 0;  // the ink's box, in font units, y up
+  double right = 0;
+  double bottom = 0;
+  double top = 0;
+  double em = 0;
+  double advance = 0;
+  double lineMiddle = 0;  // halfway between the ascender and descender
 };
 
-// The font's outlines, drawn at the pixels per em asked for or, for a
-// glyph that does not fit the grid there, at the largest size below at
-// which it does.
+// How large a glyph is drawn, in dots per font unit, and whether smaller
+// than the size asked for.
+struct Scale {
+  double dotsPerUnit = 0;
+  bool smaller = false;
+};
+
+// The size that fits the ink in the box, never larger than the box's
+// height plus its gap per em (a comma stays a comma); at the size asked
+// for unless the ink does not fit the box there.
+Scale scaleOf(const InkOutline& glyph, const GlyphBox& box, int pixelsPerEm) {
+  const double inkWidth = glyph.right - glyph.left;
+  const double inkHeight = glyph.top - glyph.bottom;
+  // The largest scale at which the ink fits the box; a glyph with no
+  // extent either way fits at any.
+  double fits = std::numeric_limits<double>::max();
+  if (inkWidth > 0) {
+    fits = std::min(fits, box.width / inkWidth);
+  }
+  if (inkHeight > 0) {
+    fits = std::min(fits, box.height / inkHeight);
+  }
+  if (pixelsPerEm == kFitToBox) {
+    return {std::min(fits, (box.height + 1) / glyph.em), false};
+  }
+  const double asked = pixelsPerEm / glyph.em;
+  return asked <= fits ? Scale{asked, false} : Scale{fits, true};
+}
+
+// Where ink of `length` dots starts when its place on the em (`start`
+// dots from the box's middle) is kept as far as the box allows.
+double placed(double middle, double start, double length, int boxStart,
+              int boxLength) {
+  const double from = middle + start;
+  return std::clamp(
+      from, static_cast<double>(boxStart),
+      std::max(static_cast<double>(boxStart), boxStart + boxLength - length));
+}
+
+long fixed(double value) { return std::lround(value); }
+
+// The outline moved and scaled so that the box's dots are kSubdots pixels
+// each, the box's bottom left at the pixel origin, the ink on the box
+// where the em puts it (its advance's middle on the box's, the line's
+// middle on the box's), moved inside as little as it takes.
+void fitToBox(const InkOutline& glyph, const GlyphBox& box, double scale) {
+  const double inkWidth = (glyph.right - glyph.left) * scale;
+  const double inkHeight = (glyph.top - glyph.bottom) * scale;
+  const double left =
+      placed(box.width / 2.0, (glyph.left - glyph.advance / 2) * scale,
+             inkWidth, 0, box.width);
+  const double top =
+      placed(box.height / 2.0, (glyph.lineMiddle - glyph.top) * scale,
+             inkHeight, 0, box.height);
+  const double subdotUnits = kSubdots * kSubdotUnits;
+  FT_Matrix matrix{fixed(scale * subdotUnits * kMatrixOne), 0, 0,
+                   fixed(scale * subdotUnits * kMatrixOne)};
+  FT_Outline_Transform(glyph.outline, &matrix);
+  // Thickening grows the outline up and to the right; half of that back
+  // keeps it centred where it was.
+  const long bold = fixed(kBoldDots * subdotUnits);
+  FT_Outline_Embolden(glyph.outline, bold);
+  FT_Outline_Translate(glyph.outline, -bold / 2, -bold / 2);
+  FT_Outline_Translate(
+      glyph.outline, fixed((left - glyph.left * scale) * subdotUnits),
+      fixed((box.height - top - glyph.top * scale) * subdotUnits));
+}
+
+// The ink on each dot of the box, from FreeType's anti-aliased
+// rasterizer.
+std::optional<Coverage> coverageOf(FT_Library library, FT_Outline* outline,
+                                   const GlyphBox& box) {
+  const int width = box.width * kSubdots;
+  const int height = box.height * kSubdots;
+  std::vector<unsigned char> grey(static_cast<std::size_t>(width) *
+                                  static_cast<std::size_t>(height));
+  FT_Bitmap bitmap;
+  FT_Bitmap_Init(&bitmap);
+  bitmap.width = static_cast<unsigned>(width);
+  bitmap.rows = static_cast<unsigned>(height);
+  bitmap.pitch = width;
+  bitmap.buffer = grey.data();
+  bitmap.num_grays = 256;
+  bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+  if (FT_Outline_Get_Bitmap(library, outline, &bitmap) != 0) {
+    return std::nullopt;
+  }
+  Coverage coverage;
+  coverage.width = box.width;
+  coverage.height = box.height;
+  coverage.full = 255U * kSubdots * kSubdots;
+  coverage.ink.assign(static_cast<std::size_t>(box.width) *
+                          static_cast<std::size_t>(box.height),
+                      0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      coverage.ink[static_cast<std::size_t>(y / kSubdots) *
+                       static_cast<std::size_t>(box.width) +
+                   static_cast<std::size_t>(x / kSubdots)] +=
+          grey[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x)];
+    }
+  }
+  return coverage;
+}
+
+// The font's outlines, each drawn inside the box it is given: at the size
+// asked for, or at the size that fills the box, and smaller where it would
+// not fit. Outlines are taken unhinted, in font units, and drawn by
+// integer arithmetic from there, so that every platform draws the same
+// dots.
 class OutlineFont final : public Font {
  public:
   OutlineFont(std::unique_ptr<OpenFace> open, int pixelsPerEm)
-      : open_(std::move(open)) {
-    FT_Face face = open_->face.get();
-    for (int ppem = pixelsPerEm; ppem >= kSmallestOutlineSize; --ppem) {
-      OutlineSize size;
-      // The face frees its sizes with itself.
-      if (FT_New_Size(face, &size.size) != 0 ||
-          FT_Activate_Size(size.size) != 0 ||
-          FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem)) != 0) {
-        throw notAnyFont();
-      }
-      size.ascent = pixels(face->size->metrics.ascender);
-      sizes_.push_back(size);
-    }
-  }
+      : open_(std::move(open)), pixelsPerEm_(pixelsPerEm) {}
 
   [[nodiscard]] std::optional<Glyph> glyphFor(
       char32_t codePoint) const override {
@@ -403,46 +516,61 @@ class OutlineFont final : public Font {
     return drawn->glyph;
   }
 
-  // Nothing when the font lacks the character, or FreeType cannot draw
-  // its glyph; FontFailure for one larger than 8 x 8 even at one pixel per
-  // em.
   [[nodiscard]] std::optional<DrawnGlyph> drawnGlyphFor(
       char32_t codePoint) const override {
-    FT_Face face = open_->face.get();
-    const FT_UInt index = glyphIndex(face, codePoint);
-    if (index == 0) {
-      return std::nullopt;
-    }
-    for (std::size_t i = 0; i < sizes_.size(); ++i) {
-      if (FT_Activate_Size(sizes_[i].size) != 0 ||
-          FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) !=
-              0 ||
-          FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) {
-        return std::nullopt;
-      }
-      const FT_GlyphSlotRec* slot = face->glyph;
-      const FT_Bitmap& bitmap = slot->bitmap;
-      if (bitmap.width <= kGrid && bitmap.rows <= kGrid) {
-        const GlyphRows rows = rowsOf(
-            bitmap, inside(sizes_[i].ascent - slot->bitmap_top, bitmap.rows),
-            inside(slot->bitmap_left, bitmap.width));
-        return DrawnGlyph{glyphOfRows(rows), i == 0 ? Drawing::kOutline
-                                                    : Drawing::kSmallerOutline};
-      }
-    }
-    throw glyphsTooLarge(static_cast<long long>(face->glyph->bitmap.width),
-                         static_cast<long long>(face->glyph->bitmap.rows));
+    return drawnGlyphIn(codePoint, GlyphBox{});
   }
 
+  // Nothing when the font lacks the character, or FreeType cannot draw
+  // its glyph.
+  [[nodiscard]] std::optional<DrawnGlyph> drawnGlyphIn(
+      char32_t codePoint, const GlyphBox& box) const override {
+    FT_Face face = open_->face.get();
+    const FT_UInt index = glyphIndex(face, codePoint);
+    if (index == 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+      return std::nullopt;
+    }
+    InkOutline glyph;
+    glyph.outline = &face->glyph->outline;
+    glyph.em = face->units_per_EM;
+    glyph.advance = static_cast<double>(face->glyph->metrics.horiAdvance);
+    glyph.lineMiddle = (face->ascender + face->descender) / 2.0;
+    if (glyph.outline->n_points == 0) {
+      // A space: no ink to draw.
+      return DrawnGlyph{Glyph{}, Drawing::kOutline, sizeAsked(box)};
+    }
+    FT_BBox ink{};
+    if (FT_Outline_Get_BBox(glyph.outline, &ink) != 0) {
+      return std::nullopt;
+    }
+    glyph.left = static_cast<double>(ink.xMin);
+    glyph.right = static_cast<double>(ink.xMax);
+    glyph.bottom = static_cast<double>(ink.yMin);
+    glyph.top = static_cast<double>(ink.yMax);
+    const Scale scale = scaleOf(glyph, box, pixelsPerEm_);
+    fitToBox(glyph, box, scale.dotsPerUnit);
+    const std::optional<Coverage> coverage =
+        coverageOf(open_->library.get(), glyph.outline, box);
+    if (!coverage) {
+      return std::nullopt;
+    }
+    return DrawnGlyph{
+        dotsOf(*coverage, box),
+        scale.smaller ? Drawing::kSmallerOutline : Drawing::kOutline,
+        static_cast<int>(fixed(scale.dotsPerUnit * glyph.em))};
+  }
+
+  [[nodiscard]] bool drawsOutlines() const override { return true; }
+
  private:
-  // Where a run of `length` dots (at most the grid's) placed at `start`
-  // lies once moved, as little as it takes, inside the grid.
-  static long inside(long start, unsigned length) {
-    return std::clamp(start, 0L, kGrid - static_cast<long>(length));
+  [[nodiscard]] int sizeAsked(const GlyphBox& box) const {
+    return pixelsPerEm_ == kFitToBox ? box.height + 1 : pixelsPerEm_;
   }
 
   std::unique_ptr<OpenFace> open_;
-  std::vector<OutlineSize> sizes_;  // from the size asked for down
+  int pixelsPerEm_;
 };
 
 }  // namespace

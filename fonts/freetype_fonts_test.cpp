@@ -105,19 +105,40 @@ TEST(FreetypeFonts, FontsWithoutASmallStrikeAreRefusedWithTheirSizes) {
 }
 
 // With outlines asked for, an outline font draws its glyphs, each saying
-// whether it was drawn at the size asked for or smaller; a font with a
-// small strike still gives its bitmaps; one of large bitmaps alone is
-// refused as without.
+// whether it was drawn at the size asked for or smaller (that is, did not
+// fit the box at it); a font with a small strike still gives its bitmaps;
+// one of large bitmaps alone is refused as without.
 TEST(FreetypeFonts, OutlinesAreDrawnOnlyWhenAskedAndOnlyWhereNoSmallStrikeIs) {
-  const auto microHei =
-      openFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 8);
+  const std::string microHeiPath =
+      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  const auto microHei = openFont(microHeiPath, kFitToBox);
   const auto huan = microHei->drawnGlyphFor(U'\u6B22');
   ASSERT_TRUE(huan);
   EXPECT_EQ(huan->drawing, Drawing::kOutline);
   EXPECT_EQ(microHei->glyphFor(U'\u6B22'), huan->glyph);
+  EXPECT_TRUE(microHei->drawsOutlines());
   EXPECT_FALSE(microHei->drawnGlyphFor(U'\U0001F600'));
+  EXPECT_FALSE(microHei->drawnGlyphIn(U'\U0001F600', GlyphBox{}));
 
-  // 埃 U+57C3 is 9 dots tall at 8 pixels in AR PL SungtiL GB.
+  // 欢 fits 7 x 7 at 6 pixels per em, not at 12.
+  const auto small = openFont(microHeiPath, 6)->drawnGlyphFor(U'\u6B22');
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->drawing, Drawing::kOutline);
+  EXPECT_EQ(small->pixelsPerEm, 6);
+  const auto large = openFont(microHeiPath, 12)->drawnGlyphFor(U'\u6B22');
+  ASSERT_TRUE(large);
+  EXPECT_EQ(large->drawing, Drawing::kSmallerOutline);
+  EXPECT_LT(large->pixelsPerEm, 12);
+  EXPECT_GE(large->pixelsPerEm, 7);
+  // ， is small at any of these sizes: never drawn smaller.
+  for (const int size : {6, 8, 12}) {
+    const auto comma = openFont(microHeiPath, size)->drawnGlyphFor(U'\uFF0C');
+    ASSERT_TRUE(comma);
+    EXPECT_EQ(comma->drawing, Drawing::kOutline) << size;
+    EXPECT_EQ(comma->pixelsPerEm, size);
+  }
+
+  // 埃 U+57C3 is more than 7 dots tall at 8 pixels in AR PL SungtiL GB.
   const auto sungti =
       openFont("/usr/share/fonts/truetype/arphic-gbsn00lp/gbsn00lp.ttf", 8);
   const auto ai = sungti->drawnGlyphFor(U'\u57C3');
@@ -130,6 +151,44 @@ TEST(FreetypeFonts, OutlinesAreDrawnOnlyWhenAskedAndOnlyWhereNoSmallStrikeIs) {
   ASSERT_TRUE(ding);
   EXPECT_EQ(ding->drawing, Drawing::kBitmap);
   EXPECT_EQ(ding->glyph, oracle->glyphFor(U'\u4E01'));
+  EXPECT_FALSE(misaki->drawsOutlines());
+  // A bitmap is as the font holds it, whatever the box.
+  EXPECT_EQ(misaki->drawnGlyphIn(U'\u4E01', GlyphBox{3, 3, 2, 2})->glyph,
+            ding->glyph);
+}
+
+// An outline is drawn inside the box it is given, wherever the box lies,
+// and a glyph with ink lights at least one dot, however small the box.
+TEST(FreetypeFonts, OutlinesStayInsideTheirBoxAndAreNeverBlank) {
+  const auto microHei =
+      openFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", kFitToBox);
+  const GlyphBox boxes[] = {{0, 0, 7, 7}, {0, 0, 8, 8}, {1, 1, 6, 6},
+                            {2, 0, 5, 8}, {0, 3, 8, 5}, {7, 7, 1, 1},
+                            {3, 2, 2, 3}};
+  // 国 needs the whole box; 一 is flat; ， and . are small.
+  for (const char32_t c : {U'\u56FD', U'\u4E00', U'\uFF0C', U'.', U'g'}) {
+    for (const GlyphBox& box : boxes) {
+      const auto drawn = microHei->drawnGlyphIn(c, box);
+      ASSERT_TRUE(drawn);
+      int lit = 0;
+      for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+          if (drawn->glyph.rows[static_cast<std::size_t>(y)]
+                               [static_cast<std::size_t>(x)]) {
+            ++lit;
+            EXPECT_TRUE(x >= box.x && x < box.x + box.width && y >= box.y &&
+                        y < box.y + box.height)
+                << static_cast<unsigned>(c) << " lights " << x << "," << y;
+          }
+        }
+      }
+      EXPECT_GT(lit, 0) << static_cast<unsigned>(c);
+    }
+  }
+  // A space has no ink and lights nothing.
+  const auto space = microHei->drawnGlyphIn(U' ', GlyphBox{});
+  ASSERT_TRUE(space);
+  EXPECT_EQ(space->glyph, Glyph{});
 }
 
 // Glyphs are loaded when asked for: a font whose one glyph falls below

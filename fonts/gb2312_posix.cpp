@@ -1,4 +1,4 @@
-// GB2312's hanzi from the C library's own GB2312 decoder.
+// GB2312's symbols and hanzi from the C library's own GB2312 decoder.
 #include <iconv.h>
 
 #include <array>
@@ -92,6 +92,12 @@ std::vector<char32_t> gb2312Hanzi(int level) {
   Decoder decoder;
   return hanziOfLevel(
       level, [&](const Gb2312Code& code) { return decoder.decode(code); });
+}
+
+std::vector<char32_t> gb2312Symbols() {
+  Decoder decoder;
+  return symbolsOfRows(
+      [&](const Gb2312Code& code) { return decoder.decode(code); });
 }
 
 }  // namespace quorvane

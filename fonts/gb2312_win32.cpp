@@ -25,4 +25,6 @@ std::vector<char32_t> gb2312Hanzi(int level) {
   return hanziOfLevel(level, decode);
 }
 
+std::vector<char32_t> gb2312Symbols() { return symbolsOfRows(decode); }
+
 }  // namespace quorvane

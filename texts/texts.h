@@ -512,9 +512,11 @@ inline constexpr std::string_view kFontOutlinesWouldDraw =
     "\xD6\xC0\xAA\xA1\xA3";
 // How many glyphs of a font were drawn from its outlines, after the run:
 // the prefix, the font's path, the count middle, the count, the size
-// middle, the pixels per em, the suffix; then, when some were drawn smaller,
-// kOutlinesSmallerPrefix, their count, kOutlinesSmallerMiddle, the pixels
-// per em, kOutlinesSmallerSuffix; then a full stop.
+// middle, the pixels per em, the suffix (or, when no size was asked for,
+// kOutlinesBoxMiddle, the box's W x H, kOutlinesBoxSuffix); then, when some
+// were drawn smaller, kOutlinesSmallerPrefix, their count,
+// kOutlinesSmallerMiddle, the pixels per em, kOutlinesSmallerSuffix and
+// their characters as ranges; then a full stop.
 // 字体 '
 inline constexpr std::string_view kOutlinesDrawnPrefix = "\xD7\xD6\xCC\xE5 '";
 // '：
@@ -525,16 +527,21 @@ inline constexpr std::string_view kOutlinesDrawnSizeMiddle =
 //  点字号画出
 inline constexpr std::string_view kOutlinesDrawnSuffix =
     " \xB5\xE3\xD7\xD6\xBA\xC5\xBB\xAD\xB3\xF6";
+//  个字符由轮廓画在
+inline constexpr std::string_view kOutlinesBoxMiddle =
+    " \xB8\xF6\xD7\xD6\xB7\xFB\xD3\xC9\xC2\xD6\xC0\xAA\xBB\xAD\xD4\xDA ";
+//  的框内
+inline constexpr std::string_view kOutlinesBoxSuffix =
+    " \xB5\xC4\xBF\xF2\xC4\xDA";
 // ，其中
 inline constexpr std::string_view kOutlinesSmallerPrefix =
     "\xA3\xAC\xC6\xE4\xD6\xD0 ";
 //  个在
 inline constexpr std::string_view kOutlinesSmallerMiddle = " \xB8\xF6\xD4\xDA ";
-//  点时大于 8 × 8，按放得下的最大字号画出
+//  点时放不进框，缩小画出：
 inline constexpr std::string_view kOutlinesSmallerSuffix =
-    " \xB5\xE3\xCA\xB1\xB4\xF3\xD3\xDA 8 \xA1\xC1 8\xA3\xAC\xB0\xB4"
-    "\xB7\xC5\xB5\xC3\xCF\xC2\xB5\xC4\xD7\xEE\xB4\xF3\xD7\xD6\xBA\xC5"
-    "\xBB\xAD\xB3\xF6";
+    " \xB5\xE3\xCA\xB1\xB7\xC5\xB2\xBB\xBD\xF8\xBF\xF2\xA3\xAC\xCB\xF5\xD0\xA1"
+    "\xBB\xAD\xB3\xF6\xA3\xBA";
 // Several maps (message --map A --map B, show --map A --map B) and show --bdf.
 // A number an earlier map gave another character: kMapNumberTakenPrefix, the
 // number, this, kMapFilePrefix, the earlier map's path, kHexLineAt, its line,
@@ -805,11 +812,14 @@ inline constexpr std::string_view kGlyphsSummary =
     "\xEB\xA3\xA8\xD7\xD6\xD0\xF2\xBA\xC5\xD2\xBB\xD0\xD0\xA3\xAC"
     "\xD7\xD6\xBD\xDA\xD2\xBB\xD0\xD0\xA3\xA9\xD0\xB4\xB5\xBD\xB1"
     "\xEA\xD7\xBC\xCA\xE4\xB3\xF6\xA1\xA3\n";
-// U+4E2D、U+4E00-U+61FE、gb2312-1、gb2312-2 或文字，以逗号连接。
+// U+4E2D、U+4E00-U+61FE、gb2312-1、gb2312-2、
+// gb2312-symbols、gb2312、ascii 或文字，以逗号连接。
 inline constexpr std::string_view kGlyphsCharsHelp =
-    "U+4E2D\xA1\xA2U+4E00-U+61FE\xA1\xA2gb2312-1\xA1\xA2gb2312"
-    "-2 \xBB\xF2\xCE\xC4\xD7\xD6\xA3\xAC\xD2\xD4\xB6\xBA\xBA\xC5"
-    "\xC1\xAC\xBD\xD3\xA1\xA3";
+    "U+4E2D\xA1\xA2U+4E00-U+61FE\xA1\xA2gb2312-1\xA1\xA2gb2312-"
+    "2\xA1\xA2\ngb2312-symbols\xA1\xA2gb2312\xA1\xA2"
+    "ascii "
+    "\xBB\xF2\xCE\xC4\xD7\xD6\xA3\xAC\xD2\xD4\xB6\xBA\xBA\xC5\xC1\xAC\xBD\xD3"
+    "\xA1\xA3";
 // UTF-8 文本文件 FILE 中的字符，按顺序。
 inline constexpr std::string_view kGlyphsCharsFromHelp =
     "UTF-8 \xCE\xC4\xB1\xBE\xCE\xC4\xBC\xFE FILE \xD6\xD0\xB5\xC4"
@@ -895,14 +905,30 @@ inline constexpr std::string_view kGlyphsOutlinesHelp =
     "\xC0\xAA\xBB\xAD\xB3\xF6\xA3\xAC\xBB\xAD\xB2\xBB\xCF\xC2\xB5"
     "\xC4\xB0\xB4\xB7\xC5\xB5\xC3\xCF\xC2\xB5\xC4\xD7\xEE\xB4\xF3"
     "\xD7\xD6\xBA\xC5\xBB\xAD\xA1\xA3";
-// 轮廓的字号：每 em 的点数（默认 8），与 --outlines 同用。
+// 轮廓的字号：每 em 的点数（默认放满框），与 --outlines 同用。
 inline constexpr std::string_view kGlyphsOutlineSizeHelp =
     "\xC2\xD6\xC0\xAA\xB5\xC4\xD7\xD6\xBA\xC5\xA3\xBA\xC3\xBF em "
-    "\xB5\xC4\xB5\xE3\xCA\xFD\xA3\xA8\xC4\xAC\xC8\xCF 8\xA3\xA9"
-    "\xA3\xAC\xD3\xEB --outlines \xCD\xAC\xD3\xC3\xA1\xA3";
+    "\xB5\xC4\xB5\xE3\xCA\xFD\xA3\xA8\xC4\xAC\xC8\xCF\xB7\xC5\xC2\xFA\xBF\xF2"
+    "\xA3\xA9\xA3\xAC\xD3\xEB --outlines \xCD\xAC\xD3\xC3\xA1\xA3";
+// 轮廓画在其中的框：宽 x 高，可加 +左+上（默认为前面
+// 点阵字体的字形所占的行列；没有点阵字体时留出右边和
+// 下边各一点），与 --outlines 同用。
+inline constexpr std::string_view kGlyphsOutlineBoxHelp =
+    "\xC2\xD6\xC0\xAA\xBB\xAD\xD4\xDA\xC6\xE4\xD6\xD0\xB5\xC4\xBF\xF2\xA3\xBA"
+    "\xBF\xED x \xB8\xDF\xA3\xAC\xBF\xC9\xBC\xD3 "
+    "+\xD7\xF3+"
+    "\xC9\xCF\xA3\xA8\xC4\xAC\xC8\xCF\xCE\xAA\xC7\xB0\xC3\xE6\n\xB5\xE3\xD5\xF3"
+    "\xD7\xD6\xCC\xE5\xB5\xC4\xD7\xD6\xD0\xCE\xCB\xF9\xD5\xBC\xB5\xC4\xD0\xD0"
+    "\xC1\xD0\xA3\xBB\xC3\xBB\xD3\xD0\xB5\xE3\xD5\xF3\xD7\xD6\xCC\xE5\xCA\xB1"
+    "\xC1\xF4\xB3\xF6\xD3\xD2\xB1\xDF\xBA\xCD\n\xCF\xC2\xB1\xDF\xB8\xF7\xD2\xBB"
+    "\xB5\xE3\xA3\xA9\xA3\xAC\xD3\xEB --outlines \xCD\xAC\xD3\xC3\xA1\xA3";
 // 6 到 12 之间的数字
 inline constexpr std::string_view kTakesOutlineSize =
     "6 \xB5\xBD 12 \xD6\xAE\xBC\xE4\xB5\xC4\xCA\xFD\xD7\xD6";
+// 8 × 8 之内的框，形如 WxH 或 WxH+X+Y
+inline constexpr std::string_view kTakesOutlineBox =
+    "8 \xA1\xC1 8 \xD6\xAE\xC4\xDA\xB5\xC4\xBF\xF2\xA3\xAC\xD0\xCE\xC8\xE7 WxH "
+    "\xBB\xF2 WxH+X+Y";
 // 把对照表中的字符写成 BDF 字体，写到标准输出。
 inline constexpr std::string_view kShowBdfHelp =
     "\xB0\xD1\xB6\xD4\xD5\xD5\xB1\xED\xD6\xD0\xB5\xC4\xD7\xD6\xB7"

@@ -184,7 +184,9 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kOutlinesSmallerPrefix", kOutlinesSmallerPrefix, u8"，其中 "},
       {"kOutlinesSmallerMiddle", kOutlinesSmallerMiddle, u8" 个在 "},
       {"kOutlinesSmallerSuffix", kOutlinesSmallerSuffix,
-       u8" 点时大于 8 × 8，按放得下的最大字号画出"},
+       u8" 点时放不进框，缩小画出："},
+      {"kOutlinesBoxMiddle", kOutlinesBoxMiddle, u8" 个字符由轮廓画在 "},
+      {"kOutlinesBoxSuffix", kOutlinesBoxSuffix, u8" 的框内"},
       {"kMapFilePrefix", kMapFilePrefix, u8"对照表文件 '"},
       {"kMapNoHeader", kMapNoHeader, u8"没有标题行。"},
       {"kMapNoColumnPrefix", kMapNoColumnPrefix, u8"标题行中没有 '"},
@@ -298,7 +300,8 @@ TEST(Texts, HelpAndUsageErrorTextsAreTheGbkEncodingOfTheirChinese) {
        u8"每个字符取自第一个有它的字体文件 FONT，\n"
        u8"以对话的批量输入（字序号一行，字节一行）写到标准输出。\n"},
       {"kGlyphsCharsHelp", kGlyphsCharsHelp,
-       u8"U+4E2D、U+4E00-U+61FE、gb2312-1、gb2312-2 或文字，以逗号连接。"},
+       u8"U+4E2D、U+4E00-U+61FE、gb2312-1、gb2312-2、\n"
+       u8"gb2312-symbols、gb2312、ascii 或文字，以逗号连接。"},
       {"kGlyphsCharsFromHelp", kGlyphsCharsFromHelp,
        u8"UTF-8 文本文件 FILE 中的字符，按顺序。"},
       {"kGlyphsFirstHelp", kGlyphsFirstHelp,
@@ -366,8 +369,14 @@ TEST(Texts, HelpAndUsageErrorTextsAreTheGbkEncodingOfTheirChinese) {
        u8"把只有轮廓（或只有大于 8 × 8 的点阵）的字体\n"
        u8"按轮廓画出，画不下的按放得下的最大字号画。"},
       {"kGlyphsOutlineSizeHelp", kGlyphsOutlineSizeHelp,
-       u8"轮廓的字号：每 em 的点数（默认 8），与 --outlines 同用。"},
+       u8"轮廓的字号：每 em 的点数（默认放满框），与 --outlines 同用。"},
       {"kTakesOutlineSize", kTakesOutlineSize, u8"6 到 12 之间的数字"},
+      {"kGlyphsOutlineBoxHelp", kGlyphsOutlineBoxHelp,
+       u8"轮廓画在其中的框：宽 x 高，可加 +左+上（默认为前面\n"
+       u8"点阵字体的字形所占的行列；没有点阵字体时留出右边和\n"
+       u8"下边各一点），与 --outlines 同用。"},
+      {"kTakesOutlineBox", kTakesOutlineBox,
+       u8"8 × 8 之内的框，形如 WxH 或 WxH+X+Y"},
       {"kShowMessageHelp", kShowMessageHelp,
        u8"按显示屏的排法画出消息 TEXT，每行消息一条，字与字之间不留空。"},
       {"kShowMessageFromHelp", kShowMessageFromHelp,

@@ -6,7 +6,7 @@
 # The options of each command, as --help lists them.
 _quorvane_options() {
   case $1 in
-    glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --outlines --outline-size --map --hex --help" ;;
+    glyphs) echo "--chars --chars-from --first --scan --bit-order --polarity --skip-missing --outlines --outline-size --outline-box --map --hex --help" ;;
     show) echo "--ascii --all --numbers --batch --scan --bit-order --polarity --map --message --message-from --bdf --help" ;;
     diff) echo "--ascii --numbers --map --batch --all --scan --bit-order --polarity --help" ;;
     message) echo "--map --from --as --format --missing --help" ;;
@@ -39,10 +39,11 @@ _quorvane() {
     --scan) mapfile -t COMPREPLY < <(compgen -W "row column" -- "$cur"); return ;;
     --bit-order) mapfile -t COMPREPLY < <(compgen -W "msb-first lsb-first" -- "$cur"); return ;;
     --polarity) mapfile -t COMPREPLY < <(compgen -W "lit-one lit-zero" -- "$cur"); return ;;
-    --chars) mapfile -t COMPREPLY < <(compgen -W "gb2312-1 gb2312-2" -- "$cur"); return ;;
+    --chars) mapfile -t COMPREPLY < <(compgen -W "gb2312-1 gb2312-2 gb2312-symbols gb2312 ascii" -- "$cur"); return ;;
     --as) mapfile -t COMPREPLY < <(compgen -W "number slot address" -- "$cur"); return ;;
     --format) mapfile -t COMPREPLY < <(compgen -W "c" -- "$cur"); return ;;
     --outline-size) mapfile -t COMPREPLY < <(compgen -W "6 7 8 9 10 11 12" -- "$cur"); return ;;
+    --outline-box) mapfile -t COMPREPLY < <(compgen -W "7x7 8x8 6x6+1+1" -- "$cur"); return ;;
     --first | --numbers | --missing | --message) return ;;
     --hex | --map | --chars-from | --from | --message-from)
       compopt -o filenames 2>/dev/null
@@ -76,7 +77,7 @@ _quorvane() {
     word=${COMP_WORDS[index]}
     case $word in
       --chars | --chars-from | --first | --scan | --bit-order | --polarity | --map | --hex | --numbers | \
-        --outline-size | --message | --message-from | --from | --as | --format | --missing)
+        --outline-size | --outline-box | --message | --message-from | --from | --as | --format | --missing)
         # The value, also after '=' (--hex=FILE).
         [ "${COMP_WORDS[index + 1]-}" = "=" ] && index=$((index + 1))
         index=$((index + 1)) ;;

@@ -106,7 +106,8 @@ usage='
                       [--first N] [--scan row|column]
                       [--bit-order msb-first|lsb-first]
                       [--polarity lit-one|lit-zero] [--skip-missing]
-                      [--outlines] [--outline-size N] [--map FILE] [--hex FILE]
+                      [--outlines] [--outline-size N] [--outline-box WxH[+X+Y]]
+                      [--map FILE] [--hex FILE]
 详见 quorvane glyphs --help'
 refusal "numbers past 5119" '字序号超出范围：从 5118 起的 3 个字符将超过 5119。' \
   "$font" --chars U+4E00-U+4E02 --first 5118 --map map.tsv --hex display.hex

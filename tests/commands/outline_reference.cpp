@@ -1,14 +1,16 @@
-// FreeType's own monochrome rendering of a font's glyphs, called directly
+// FreeType's own anti-aliased rendering of a font's glyphs, called directly
 // for the outline tests: for each code point (hex, one an argument), a
-// line "U+XXXX WIDTH ROWS" and then ROWS lines of '#' (lit) and '.'; a code
-// point the font lacks gives "U+XXXX none". The glyph is loaded with
-// FreeType's default hinting for a monochrome target and rendered by its
-// monochrome rasterizer, from the outline, never from a bitmap strike.
+// line "U+XXXX WIDTH ROWS" and then ROWS lines of WIDTH grey levels (two
+// hex digits each, 00 no ink, FF all ink); a code point the font lacks
+// gives "U+XXXX none". The glyph is loaded unhinted at the pixels per em
+// given and rendered by FreeType's smooth rasterizer, from the outline,
+// never from a bitmap strike.
 //
 //   outline_reference FONT PIXELS_PER_EM CODE_POINT...
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdio>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -28,18 +30,19 @@ int main(int argc, char** argv) {
     std::cerr << "FreeType cannot open " << argv[1] << "\n";
     return 1;
   }
-  std::cout << std::hex << std::uppercase << std::setfill('0');
   for (int i = 3; i < argc; ++i) {
     const unsigned long codePoint = std::stoul(argv[i], nullptr, 16);
-    std::cout << "U+" << std::setw(4) << codePoint << std::dec;
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04lX", codePoint);
+    std::cout << name;
     const FT_UInt index = FT_Get_Char_Index(face, codePoint);
     if (index == 0) {
-      std::cout << " none\n" << std::hex;
+      std::cout << " none\n";
       continue;
     }
-    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) !=
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
             0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) {
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
       std::cerr << "FreeType cannot draw " << argv[i] << "\n";
       return 1;
     }
@@ -50,11 +53,12 @@ int main(int argc, char** argv) {
           bitmap.buffer + static_cast<long>(y) * bitmap.pitch;
       std::string line;
       for (unsigned x = 0; x < bitmap.width; ++x) {
-        line += (row[x / 8] & (0x80U >> (x % 8))) != 0 ? '#' : '.';
+        char level[3];
+        std::snprintf(level, sizeof level, "%02X", row[x]);
+        line += level;
       }
       std::cout << line << "\n";
     }
-    std::cout << std::hex;
   }
   FT_Done_Face(face);
   FT_Done_FreeType(library);

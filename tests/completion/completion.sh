@@ -55,12 +55,15 @@ quorvane_--hex_display.hex_                 |
 quorvane_glyphs_                            | display.hex font.bdf font.ttf fonts map.tsv
 quorvane_glyphs_font.t                      | font.ttf
 quorvane_glyphs_fonts/                      | fonts/a.psf
-quorvane_glyphs_font.ttf_                   | --bit-order --chars --chars-from --first --help --hex --map --outline-size --outlines --polarity --scan --skip-missing
-quorvane_glyphs_font.ttf_--outlines_--o     | --outline-size
+quorvane_glyphs_font.ttf_                   | --bit-order --chars --chars-from --first --help --hex --map --outline-box --outline-size --outlines --polarity --scan --skip-missing
+quorvane_glyphs_font.ttf_--outlines_--o     | --outline-box --outline-size
+quorvane_glyphs_font.ttf_--outline-box_     | 6x6+1+1 7x7 8x8
+quorvane_glyphs_--outline-box_7x7_f         | font.bdf font.ttf fonts
 quorvane_glyphs_font.ttf_--outline-size_    | 10 11 12 6 7 8 9
 quorvane_glyphs_--outline-size_8_f          | font.bdf font.ttf fonts
-quorvane_glyphs_font.ttf_--chars_           | gb2312-1 gb2312-2
-quorvane_glyphs_font.ttf_--chars_gb2312-    | gb2312-1 gb2312-2
+quorvane_glyphs_font.ttf_--chars_           | ascii gb2312 gb2312-1 gb2312-2 gb2312-symbols
+quorvane_glyphs_font.ttf_--chars_gb2312-    | gb2312-1 gb2312-2 gb2312-symbols
+quorvane_glyphs_font.ttf_--chars_a          | ascii
 quorvane_glyphs_font.ttf_--chars_gb2312-1_--s | --scan --skip-missing
 quorvane_glyphs_font.ttf_--scan_            | column row
 quorvane_glyphs_font.ttf_--scan=c           | column
