@@ -23,22 +23,15 @@
 namespace quorvane {
 namespace {
 
-// The display file read once, piece by piece: standard input line by
-// line, a file a block at a time. Only the character area is kept.
+// The display file read once, a block at a time, standard input ("-")
+// as a file: the same bytes, the same lines and the same answer. Only the
+// character area is kept.
 DisplaySheet sheetOfFile(Console& console, Platform& platform,
                          const std::string& path) {
   DisplayFileReader reader;
-  if (path == "-") {
-    std::string line;
-    while (console.readLine(line)) {
-      line.push_back('\n');
-      reader.take(line);
-    }
-  } else {
-    readNamedFilePieces(
-        console, platform, path,
-        [&reader](std::string_view piece) { reader.take(piece); });
-  }
+  readNamedFilePieces(
+      console, platform, path,
+      [&reader](std::string_view piece) { reader.take(piece); });
   switch (reader.finish()) {
     case DisplayFileReader::Problem::kBinary:
       refuseNamedFile(console, path, texts::kBinaryFile);
@@ -91,8 +84,13 @@ std::string summaryLine(const DisplaySheet& sheet) {
       .append(std::to_string(sheet.erased))
       .append(texts::kShowOutsidePrefix)
       .append(std::to_string(sheet.outside))
-      .append(texts::kShowOutsideSuffix)
-      .append("\n\n");
+      .append(texts::kShowOutsideSuffix);
+  if (sheet.above != 0) {
+    line.append(texts::kShowAbovePrefix)
+        .append(std::to_string(sheet.above))
+        .append(texts::kShowAboveSuffix);
+  }
+  line.append(texts::kFullStop).append("\n\n");
   return line;
 }
 
@@ -180,6 +178,9 @@ void writeBatch(Console& console,
 // The inputs that "-" makes standard input.
 std::vector<NamedPath> standardInputs(const ShowOptions& options) {
   std::vector<NamedPath> inputs{{texts::kDisplayFileRole, options.file}};
+  for (const std::string& map : options.maps) {
+    inputs.push_back({"--map", map});
+  }
   if (options.message.file) {
     inputs.push_back({"--message-from", *options.message.file});
   }
