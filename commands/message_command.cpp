@@ -1,5 +1,7 @@
 #include "commands/message_command.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -167,9 +169,10 @@ class MessageWriter : public MessageSink {
 // The inputs that "-" makes standard input, which can be read only once.
 std::vector<NamedPath> standardInputs(const MessageOptions& options) {
   std::vector<NamedPath> inputs;
-  for (const std::string& map : options.maps) {
-    inputs.push_back({"--map", map});
-  }
+  std::transform(options.maps.begin(), options.maps.end(),
+                 std::back_inserter(inputs), [](const std::string& map) {
+                   return NamedPath{"--map", map};
+                 });
   if (options.source.file) {
     inputs.push_back({"--from", *options.source.file});
   }

@@ -1,5 +1,7 @@
 #include "commands/show_command.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -178,9 +180,10 @@ void writeBatch(Console& console,
 // The inputs that "-" makes standard input.
 std::vector<NamedPath> standardInputs(const ShowOptions& options) {
   std::vector<NamedPath> inputs{{texts::kDisplayFileRole, options.file}};
-  for (const std::string& map : options.maps) {
-    inputs.push_back({"--map", map});
-  }
+  std::transform(options.maps.begin(), options.maps.end(),
+                 std::back_inserter(inputs), [](const std::string& map) {
+                   return NamedPath{"--map", map};
+                 });
   if (options.message.file) {
     inputs.push_back({"--message-from", *options.message.file});
   }
