@@ -5,7 +5,8 @@
 # segment that goes through the glyph array (idRangeOffset not 0), the
 # last character of a format 12 group, and a full-Unicode map (3,10)
 # chosen over the Basic-Plane one (3,1) that maps the same characters to
-# other glyphs. Glyph k is a rectangle k dots wide and 8 high, so each
+# other glyphs; and the largest of several bitmap strikes of at most 8
+# pixels, given out of order among a larger one. Glyph k is a rectangle k dots wide and 8 high, so each
 # character's row byte tells which glyph was drawn; what each must be is
 # written here from the fonts' own maps.
 #
@@ -119,8 +120,51 @@ open(sys.argv[1] + "/array.ttf", "wb").write(font([(3, 1, bmp)]))
 # glyphs 1..2.
 full = format12([(0x41, 0x41, 4), (0x4E00, 0x4E02, 5), (0x1F600, 0x1F601, 1)])
 open(sys.argv[1] + "/full.ttf", "wb").write(font([(3, 1, bmp), (3, 10, full)]))
+
+def line_metrics(ascender, descender, width):
+    return struct.pack(">bbBbbbbbbbbb", ascender, descender, width, 1, 0, 0, 0, 0, 0, 0, 0, 0)
+
+def strikes(sizes):
+    # sizes: (ppem, rows of glyph 1..7 at that size): one index subtable of
+    # format 1 per strike, images of format 1 (small metrics, bytes).
+    ebdt = struct.pack(">HH", 2, 0)
+    records, arrays = [], []
+    for ppem, rows in sizes:
+        start = len(ebdt)
+        offsets = [0]
+        for _ in range(1, 8):
+            ebdt += struct.pack(">BBbbB", ppem, ppem, 0, ppem, ppem) + bytes(rows)
+            offsets.append(len(ebdt) - start)
+        subtable = struct.pack(">HHI", 1, 1, start) + struct.pack(">%dI" % len(offsets), *offsets)
+        array = struct.pack(">HHI", 1, 7, 8) + subtable
+        records.append((ppem, len(array)))
+        arrays.append(array)
+    eblc = struct.pack(">HHI", 2, 0, len(sizes))
+    offset = len(eblc) + 48 * len(sizes)
+    for (ppem, size), array in zip(records, arrays):
+        eblc += struct.pack(">IIII", offset, size, 1, 0)
+        eblc += line_metrics(ppem, 0, ppem) + line_metrics(ppem, 0, ppem)
+        eblc += struct.pack(">HHBBBb", 1, 7, ppem, ppem, 1, 1)
+        offset += size
+    return eblc + b"".join(arrays), ebdt
+
+def font_with(subtables, extra):
+    data = font(subtables)
+    # Rebuild with the extra tables: unpack the directory of the plain font.
+    n = struct.unpack(">H", data[4:6])[0]
+    tables = {}
+    for i in range(n):
+        tag, _, off, length = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+        tables[tag.decode()] = data[off:off + length]
+    tables.update(extra)
+    return sfnt(tables)
+
+# Strikes of 6, 12, 8 and 7 pixels, in that order, each glyph's rows its
+# own: 0x84, 0xFFF0, 0x81 and 0x82.
+eblc, ebdt = strikes([(6, [0x84] * 6), (12, [0xFF, 0xF0] * 12), (8, [0x81] * 8), (7, [0x82] * 7)])
+open(sys.argv[1] + "/strikes.ttf", "wb").write(font_with([(3, 1, format4([(0x41, 0x41, 4 - 0x41)]))], {"EBLC": eblc, "EBDT": ebdt}))
 PY
-[ -s array.ttf ] && [ -s full.ttf ] || { echo "the fonts were not written"; exit 1; }
+[ -s array.ttf ] && [ -s full.ttf ] && [ -s strikes.ttf ] || { echo "the fonts were not written"; exit 1; }
 
 # The row byte of a rectangle K dots wide, at the grid's left.
 row() { printf '0x%02X' $(((0xFF00 >> $1) & 0xFF)); }
@@ -156,5 +200,11 @@ timeout 60 "${tool[@]}" glyphs full.ttf --outlines --chars U+4E03,U+1F602 >stdou
 [ "$?" = 1 ] || fail "status not 1"
 grep -q 'U+4E03' <(iconv -f GBK -t UTF-8 stderr) && grep -q 'U+1F602' <(iconv -f GBK -t UTF-8 stderr) ||
   fail "stderr: $(iconv -f GBK -t UTF-8 stderr)"
+
+name="the largest of several strikes of at most 8 pixels"
+timeout 60 "${tool[@]}" glyphs strikes.ttf --chars U+41 >stdout 2>stderr
+[ "$?" = 0 ] || fail "status not 0: $(cat stderr)"
+[ "$(cat stdout)" = "$(printf '1\n0x81,0x81,0x81,0x81,0x81,0x81,0x81,0x81')" ] ||
+  fail "drew: $(tr '\n' ' ' <stdout)"
 
 exit $failed
