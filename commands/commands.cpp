@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "commands/command_help.h"
 #include "commands/diff_command.h"
 #include "commands/diff_options.h"
 #include "commands/glyphs_command.h"
@@ -36,8 +37,32 @@ std::vector<std::string_view> commandNames() {
   return names;
 }
 
-// "help", "help CMD": the overview, or that command's help; anything else
-// is a usage error of help.
+constexpr OptionHelp kHelpOptions[] = {kHelpOption};
+
+// What `help help` answers.
+CommandHelp helpCommandHelp() {
+  return {kHelpCommand, "[COMMAND]", texts::kHelpSummary, kHelpOptions,
+          texts::kHelpExitStatuses};
+}
+
+// "COMMAND 须为 glyphs、show、message 或 help。": what help takes, after
+// a word that names no command.
+std::string commandChoices() {
+  std::string names;
+  for (const std::string_view name : commandNames()) {
+    names.append(names.empty() ? "" : "|").append(name);
+  }
+  std::string text("COMMAND");
+  text.append(texts::kUsageMustBe)
+      .append(" ")
+      .append(choicesOf(names))
+      .append(texts::kFullStop)
+      .append("\n");
+  return text;
+}
+
+// "help", "help CMD": the overview, or that command's help ("help help"
+// the help's own); anything else is a usage error of help.
 int runHelpCommand(const std::vector<std::string_view>& arguments,
                    Console& console) {
   if (arguments.empty() ||
@@ -46,20 +71,24 @@ int runHelpCommand(const std::vector<std::string_view>& arguments,
     return showHelp(console, overviewText());
   }
   const Command* command = findCommand(arguments.front());
+  const bool helpOfHelp = arguments.front() == kHelpCommand;
   UsageProblem problem{
       UsageFault::kStrayArgument,
       std::string(arguments.size() > 1 ? arguments[1] : arguments.front()),
       {},
       {}};
-  if (command == nullptr) {
+  if (command == nullptr && !helpOfHelp) {
     problem.fault = UsageFault::kUnknownCommand;
-    std::vector<std::string_view> names(std::begin(kHelpOrder),
-                                        std::end(kHelpOrder));
-    problem.other = std::string(closestName(arguments.front(), names));
+    problem.other = std::string(closestCommand(arguments.front()));
   } else if (arguments.size() == 1) {
-    return showHelp(console, commandHelpText(command->help()));
+    return showHelp(console,
+                    commandHelpText(command == nullptr ? helpCommandHelp()
+                                                       : command->help()));
   }
   std::string text = usageReason(console, problem, dialogueOptions());
+  if (problem.fault == UsageFault::kUnknownCommand) {
+    text.append(commandChoices());
+  }
   text.append(texts::kUsagePrefix)
       .append(texts::kHelpCommandUsage.substr(texts::kUsagePrefix.size()))
       .append(texts::kSeeHelpPrefix)

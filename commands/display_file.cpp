@@ -30,17 +30,11 @@ DisplaySheet readDisplayFile(Console& console, Platform& platform,
                              DisplayFileReader::BeyondArea beyondArea) {
   DisplayFileReader reader;
   reader.setBeyondArea(std::move(beyondArea));
-  if (path == "-") {
-    std::string line;
-    while (console.readLine(line)) {
-      line.push_back('\n');
-      reader.take(line);
-    }
-  } else {
-    readNamedFilePieces(
-        console, platform, path,
-        [&reader](std::string_view piece) { reader.take(piece); });
-  }
+  // Standard input ("-") is read as a file is, a block at a time: the same
+  // bytes, the same lines and the same answer.
+  readNamedFilePieces(
+      console, platform, path,
+      [&reader](std::string_view piece) { reader.take(piece); });
   switch (reader.finish()) {
     case DisplayFileReader::Problem::kBinary:
       refuseNamedFile(console, path, texts::kBinaryFile);

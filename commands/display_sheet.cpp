@@ -25,16 +25,20 @@ std::size_t slotStart(int number) {
 }
 
 // The memory below 64 KiB byte by byte, and which bytes a record gave;
-// a byte beyond it is dropped.
+// a byte beyond it is only counted, as often as records give it (telling
+// them apart would take memory as large as the file).
 struct Memory {
   void put(std::uint64_t address, std::uint8_t value) {
     if (address < kSlotSpace) {
       bytes[address] = value;
       written[address] = true;
+    } else {
+      ++above;
     }
   }
   std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kSlotSpace);
   std::vector<bool> written = std::vector<bool>(kSlotSpace);
+  std::uint64_t above = 0;
 };
 
 DisplaySheet sheetOf(const Memory& memory) {
@@ -66,6 +70,7 @@ DisplaySheet sheetOf(const Memory& memory) {
     sheet.area[address] =
         memory.written[address] ? memory.bytes[address] : kErasedByte;
   }
+  sheet.above = memory.above;
   return sheet;
 }
 

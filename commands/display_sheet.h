@@ -43,6 +43,9 @@ struct DisplaySheet {
   std::size_t erased = 0;  // characters that are
   // Bytes of the character area at addresses of no character's slot.
   std::size_t outside = 0;
+  // Bytes records give above the character area (0x10000 and up), each
+  // as often as a record gives it.
+  std::uint64_t above = 0;
   // A batch's lines that were passed over, and how many were a number or
   // a byte line as they should be.
   std::vector<BatchLineProblem> badLines;

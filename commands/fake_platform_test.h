@@ -230,6 +230,7 @@ class FakePlatform : public Platform {
   std::string utf8FromArgument(std::string_view argument) override {
     return "<" + std::string(argument) + ">";
   }
+  bool argumentsAreAsciiOnly() override { return asciiOnly; }
   // "<U+41,U+4E00-U+4E03>": the brackets show the argument was converted.
   std::variant<std::vector<char32_t>, CharSetError> parseCharSet(
       std::string_view utf8) override {
@@ -283,6 +284,8 @@ class FakePlatform : public Platform {
   // font.psf, and the marked font dir/more.bdf.
   std::string input;
   bool inputFails = false;
+  // The arguments' character set is ASCII alone, as under the C locale.
+  bool asciiOnly = false;
   std::set<char32_t> lacking;
   std::set<char32_t> refusedGlyphs;
   std::set<char32_t> moreLacking;

@@ -18,6 +18,7 @@
 #include "console/say.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
+#include "fonts/font.h"
 #include "fonts/font_failures.h"
 #include "fonts/utf8.h"
 #include "hexfile/hex_file_sink.h"
@@ -63,9 +64,7 @@ std::vector<char32_t> charactersOfSet(Console& console, Platform& platform,
       platform.parseCharSet(utf8Argument(console, platform, "--chars", set));
   if (const auto* error = std::get_if<CharSetError>(&parsed)) {
     std::string text(texts::kCharSetBadPartPrefix);
-    text.append(console.systemText(error->part))
-        .append(texts::kBadArgumentsSuffix);
-    text.pop_back();  // tryToSay ends the line
+    text.append(console.systemText(error->part)).append(texts::kCharSetMadeOf);
     tryToSay(console, text);
     throw Refused{};
   }
@@ -100,9 +99,11 @@ std::vector<char32_t> requestedCharacters(Console& console, Platform& platform,
   return unique;
 }
 
+// Refuses characters numbered past the last slot, saying which --first
+// would hold them when one would.
 void checkNumbers(Console& console, int first, std::size_t count) {
-  if (static_cast<std::size_t>(first) + count - 1 <=
-      static_cast<std::size_t>(kLastCharacterNumber)) {
+  const auto last = static_cast<std::size_t>(kLastCharacterNumber);
+  if (static_cast<std::size_t>(first) + count - 1 <= last) {
     return;
   }
   std::string text(texts::kNumbersBeyondPrefix);
@@ -110,6 +111,15 @@ void checkNumbers(Console& console, int first, std::size_t count) {
       .append(texts::kNumbersBeyondMiddle)
       .append(std::to_string(count))
       .append(texts::kNumbersBeyondSuffix);
+  if (count <= last) {
+    text.append(texts::kNumbersFirstTakes);
+    if (count < last) {
+      text.append(texts::kNumbersFirstTo)
+          .append(std::to_string(last + 1 - count))
+          .append(texts::kNumbersFirstEnd);
+    }
+  }
+  text.append(texts::kFullStop);
   tryToSay(console, text);
   throw Refused{};
 }
@@ -130,10 +140,27 @@ std::unique_ptr<HexStore> checkedMapStore(Console& console, Platform& platform,
   return store;
 }
 
+// The font that standard input holds, read whole up to the size any font
+// file may have.
+std::unique_ptr<Font> fontOfStandardInput(Platform& platform,
+                                          OutlinePixels outlines) {
+  std::string bytes;
+  platform.standardInputPieces([&bytes](std::string_view piece) {
+    if (bytes.size() + piece.size() > kFontFileLimit) {
+      throw fileTooLarge();
+    }
+    bytes.append(piece);
+  });
+  return readFontBytes(std::move(bytes), outlines);
+}
+
 std::unique_ptr<Font> checkedFont(Console& console, Platform& platform,
                                   const std::string& path,
                                   OutlinePixels outlines) {
   try {
+    if (path == kStandardStream) {
+      return fontOfStandardInput(platform, outlines);
+    }
     return platform.openFont(path, outlines);
   } catch (const FontFailure& failure) {
     refuseFile(console, texts::kFontCannotUsePrefix, path,
@@ -366,16 +393,38 @@ std::vector<NamedPath> namedPaths(const GlyphsOptions& options) {
   return paths;
 }
 
+// The paths that name files: "-" names a standard stream.
+std::vector<NamedPath> files(std::vector<NamedPath> paths) {
+  paths.erase(std::remove_if(paths.begin(), paths.end(),
+                             [](const NamedPath& named) {
+                               return named.path == kStandardStream;
+                             }),
+              paths.end());
+  return paths;
+}
+
+// The inputs "-" may make standard input, which can be read only once.
+std::vector<NamedPath> inputs(std::vector<NamedPath> paths) {
+  paths.erase(
+      std::remove_if(paths.begin(), paths.end(),
+                     [](const NamedPath& named) { return named.written; }),
+      paths.end());
+  return paths;
+}
+
 int runGlyphs(const GlyphsOptions& options, Console& console,
               Platform& platform) {
-  if (refuseSameFiles(console, platform, namedPaths(options))) {
+  const std::vector<NamedPath> paths = namedPaths(options);
+  if (refuseSharedStandardInput(console, inputs(paths)) ||
+      refuseSameFiles(console, platform, files(paths))) {
     return 2;
   }
   const std::vector<char32_t> characters =
       requestedCharacters(console, platform, options);
   checkNumbers(console, options.first, characters.size());
+  const bool mapToOutput = options.map == kStandardStream;
   std::unique_ptr<HexStore> mapStore;
-  if (options.map) {
+  if (options.map && !mapToOutput) {
     mapStore = checkedMapStore(console, platform, *options.map);
   }
   const Fonts fonts = checkedFonts(console, platform, options);
@@ -384,6 +433,9 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
   if (options.hex) {
     hexStore = platform.store(*options.hex);
     sink.emplace(*hexStore, console, *options.hex, false);
+    if (mapToOutput) {
+      sink->saySavesOnErrorStream();
+    }
     if (!sink->check()) {
       return 2;
     }
@@ -402,6 +454,9 @@ int runGlyphs(const GlyphsOptions& options, Console& console,
     saveToHexFile(*sink, placed);
   } else {
     writeBatch(console, placed);
+  }
+  if (mapToOutput) {
+    console.writeOut(characterMap(placed, fonts.names));
   }
   console.flush();
   int status = 0;

@@ -239,6 +239,39 @@ TEST(GlyphsCommand, TakesTheCharactersOfAFileAfterTheSetEachOnce) {
 
 // Every refusal: status 2, a message, nothing on standard output, no
 // file written, the hex file untouched.
+// Where the arguments' character set is ASCII alone, a byte above it in
+// an argument read as text is refused, naming the option and showing the
+// bytes, before anything is read; ASCII reads as ever, and elsewhere the
+// same bytes are converted.
+TEST(GlyphsCommand, BytesAboveAsciiInAnAsciiLocaleAreRefused) {
+  const std::string notAscii = "\xD3\xAD";  // GBK 迎, UTF-8 U+04ED
+  const struct {
+    std::string set;
+    std::string shown;
+  } cases[] = {
+      {notAscii, "\\xD3\\xAD"},
+      {"U+41," + notAscii, "U+41,\\xD3\\xAD"},
+      {"A\x80", "A\\x80"},
+      {"\xFF,U+41", "\\xFF,U+41"},
+  };
+  FakePlatform platform;
+  platform.asciiOnly = true;
+  for (const auto& c : cases) {
+    const Outcome run = glyphs(platform, {"font.psf", "--chars", c.set});
+    EXPECT_EQ(run.status, 2) << c.shown;
+    EXPECT_EQ(run.out, "") << c.shown;
+    EXPECT_EQ(run.err, said("--chars '" + c.shown +
+                            std::string(texts::kNotAsciiArgumentSuffix)));
+  }
+  EXPECT_EQ(platform.fontsOpened, 0);
+  const Outcome ascii = glyphs(platform, {"font.psf", "--chars", "U+41"});
+  EXPECT_EQ(ascii.status, 0);
+  EXPECT_EQ(ascii.err, "");
+  platform.asciiOnly = false;
+  const Outcome converted = glyphs(platform, {"font.psf", "--chars", notAscii});
+  EXPECT_EQ(converted.err.find("--chars '"), std::string::npos);
+}
+
 TEST(GlyphsCommand, RefusalsWriteNothing) {
   const std::string hexContent = ":0100000011EE\n:00000001FF\n";
   const struct {
@@ -251,12 +284,16 @@ TEST(GlyphsCommand, RefusalsWriteNothing) {
        {"font.psf", "--chars", "U+41-U+42", "--first", "5119"},
        said(std::string(texts::kNumbersBeyondPrefix) + "5119" +
             std::string(texts::kNumbersBeyondMiddle) + "2" +
-            std::string(texts::kNumbersBeyondSuffix)),
+            std::string(texts::kNumbersBeyondSuffix) +
+            std::string(texts::kNumbersFirstTakes) +
+            std::string(texts::kNumbersFirstTo) + "5118" +
+            std::string(texts::kNumbersFirstEnd) +
+            std::string(texts::kFullStop)),
        0},
       {"a part that does not parse",
        {"font.psf", "--chars", "U+41,zz"},
-       said(std::string(texts::kCharSetBadPartPrefix) + "zz'" +
-            std::string(texts::kFullStop)),
+       said(std::string(texts::kCharSetBadPartPrefix) + "zz" +
+            std::string(texts::kCharSetMadeOf)),
        0},
       {"no --chars-from file",
        {"font.psf", "--chars-from", "none.txt"},

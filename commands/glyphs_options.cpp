@@ -88,7 +88,7 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
         takePacking(cursor, options.packing, packingGiven, problem)) {
     } else if (argument.empty()) {
       problem = UsageProblem{UsageFault::kStrayArgument, {}, {}, {}};
-    } else if (argument.front() != '-') {
+    } else if (argument.front() != '-' || argument == "-") {
       options.fonts.emplace_back(argument);
       cursor.next();
     } else {
@@ -139,6 +139,14 @@ std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
   if (!options.chars && !options.charsFrom) {
     return UsageProblem{
         UsageFault::kMissingOption, "--chars", {}, "--chars-from"};
+  }
+  // The display file is read and rewritten in place; the map goes to
+  // standard output only when the glyphs do not.
+  if (options.hex == "-") {
+    return UsageProblem{UsageFault::kNotAStream, "--hex", {}, {}};
+  }
+  if (options.map == "-" && !options.hex) {
+    return UsageProblem{UsageFault::kNeeds, "--map -", {}, "--hex FILE"};
   }
   return options;
 }

@@ -16,9 +16,10 @@
 namespace quorvane {
 
 struct GlyphsOptions {
-  std::vector<std::string> fonts;        // in the order they are asked
+  // In the order they are asked; "-" is standard input.
+  std::vector<std::string> fonts;
   std::optional<std::string> chars;      // as the command line gave it
-  std::optional<std::string> charsFrom;  // a UTF-8 text file
+  std::optional<std::string> charsFrom;  // a UTF-8 text file; "-" as above
   int first = 1;
   Packing packing;
   bool skipMissing = false;
@@ -28,7 +29,7 @@ struct GlyphsOptions {
   bool outlines = false;
   std::optional<int> outlineSize;
   std::optional<GlyphBox> outlineBox;
-  std::optional<std::string> map;
+  std::optional<std::string> map;  // "-": standard output, beside --hex
   std::optional<std::string> hex;
 };
 
@@ -38,8 +39,8 @@ CommandHelp glyphsCommandHelp();
 // Reads the arguments after "glyphs": one FONT or more, in order, and at
 // least one of --chars and --chars-from, each option at most once, --first
 // a number from 1 to 5119, --outline-size one from 6 to 12 and
-// --outline-box a box on the grid, both only with --outlines. A usage error
-// says what is wrong.
+// --outline-box a box on the grid, both only with --outlines, --hex a file
+// (not "-"), --map "-" only with --hex. A usage error says what is wrong.
 std::variant<GlyphsOptions, UsageProblem> parseGlyphsOptions(
     const std::vector<std::string_view>& arguments);
 

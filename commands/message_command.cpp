@@ -1,5 +1,7 @@
 #include "commands/message_command.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "commands/message_input.h"
 #include "commands/message_options.h"
 #include "commands/named_file.h"
+#include "commands/same_files.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "fonts/utf8.h"
@@ -163,8 +166,24 @@ class MessageWriter : public MessageSink {
   bool started_ = false;
 };
 
+// The inputs that "-" makes standard input, which can be read only once.
+std::vector<NamedPath> standardInputs(const MessageOptions& options) {
+  std::vector<NamedPath> inputs;
+  std::transform(options.maps.begin(), options.maps.end(),
+                 std::back_inserter(inputs), [](const std::string& map) {
+                   return NamedPath{"--map", map};
+                 });
+  if (options.source.file) {
+    inputs.push_back({"--from", *options.source.file});
+  }
+  return inputs;
+}
+
 int runMessage(const MessageOptions& options, Console& console,
                Platform& platform) {
+  if (refuseSharedStandardInput(console, standardInputs(options))) {
+    return 2;
+  }
   const MessageMap map = loadMessageMaps(console, platform, options.maps);
   MessageWriter writer(options, map, console);
   readMessage(console, platform, options.source, writer);

@@ -202,11 +202,7 @@ void readMessageFile(Console& console, Platform& platform,
     }
     lines.take(*characters);
   };
-  if (path == "-") {
-    platform.standardInputPieces(take);
-  } else {
-    readNamedFilePieces(console, platform, path, take);
-  }
+  readNamedFilePieces(console, platform, path, take);
   if (!decoder.ended()) {
     refuseNamedFile(console, path, texts::kNotUtf8);
   }

@@ -1,5 +1,6 @@
 #include "commands/named_file.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <utility>
@@ -10,6 +11,15 @@
 #include "texts/texts.h"
 
 namespace quorvane {
+namespace {
+
+bool isAsciiText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  });
+}
+
+}  // namespace
 
 void refuseNamedFile(Console& console, std::string_view path,
                      std::string_view reason) {
@@ -20,6 +30,9 @@ void refuseNamedFile(Console& console, std::string_view path,
 
 std::string readNamedFile(Console& console, Platform& platform,
                           const std::string& path) {
+  if (path == kStandardStream) {
+    return platform.standardInput();
+  }
   std::optional<std::string> content;
   try {
     content = platform.store(path)->read();
@@ -35,6 +48,10 @@ std::string readNamedFile(Console& console, Platform& platform,
 void readNamedFilePieces(Console& console, Platform& platform,
                          const std::string& path,
                          const std::function<void(std::string_view)>& take) {
+  if (path == kStandardStream) {
+    platform.standardInputPieces(take);
+    return;
+  }
   bool found = false;
   try {
     found = platform.store(path)->readPieces(take);
@@ -64,6 +81,14 @@ std::string escapedBytes(std::string_view bytes) {
 
 std::string utf8Argument(Console& console, Platform& platform,
                          std::string_view option, std::string_view argument) {
+  if (!isAsciiText(argument) && platform.argumentsAreAsciiOnly()) {
+    std::string text(option);
+    text.append(" '")
+        .append(escapedBytes(argument))
+        .append(texts::kNotAsciiArgumentSuffix);
+    tryToSay(console, text);
+    throw FileRefused{};
+  }
   std::string utf8 = platform.utf8FromArgument(argument);
   if (!decodeUtf8(utf8)) {
     std::string text(option);

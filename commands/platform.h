@@ -38,6 +38,12 @@ class Platform {
   // An argument's text (as the command line gave it) as UTF-8.
   virtual std::string utf8FromArgument(std::string_view argument) = 0;
 
+  // True when the arguments come in a character set of ASCII alone (the C
+  // locale's): any other byte in them could be any character set's, and
+  // the tool writes GBK there, so a command refuses such bytes rather than
+  // guess which characters they are.
+  virtual bool argumentsAreAsciiOnly() { return false; }
+
   // The file's own name, the last part of `path` (an argument), as UTF-8.
   virtual std::string fileName(std::string_view path) = 0;
 

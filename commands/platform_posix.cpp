@@ -52,6 +52,12 @@ class PosixPlatform : public Platform {
       return std::string(argument);
     }
   }
+  bool argumentsAreAsciiOnly() override {
+    (void)std::setlocale(LC_CTYPE, "");  // NOLINT(concurrency-mt-unsafe)
+    const char* codeset =
+        ::nl_langinfo(CODESET);  // NOLINT(concurrency-mt-unsafe)
+    return codeset != nullptr && isAsciiCodeset(codeset);
+  }
   // The part after the last slash.
   std::string fileName(std::string_view path) override {
     const std::size_t slash = path.rfind('/');

@@ -1,5 +1,7 @@
 #include "commands/show_command.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -31,8 +33,13 @@ std::string summaryLine(const DisplaySheet& sheet) {
       .append(std::to_string(sheet.erased))
       .append(texts::kShowOutsidePrefix)
       .append(std::to_string(sheet.outside))
-      .append(texts::kShowOutsideSuffix)
-      .append("\n\n");
+      .append(texts::kShowOutsideSuffix);
+  if (sheet.above != 0) {
+    line.append(texts::kShowAbovePrefix)
+        .append(std::to_string(sheet.above))
+        .append(texts::kShowAboveSuffix);
+  }
+  line.append(texts::kFullStop).append("\n\n");
   return line;
 }
 
@@ -120,6 +127,10 @@ void writeBatch(Console& console,
 // The inputs that "-" makes standard input.
 std::vector<NamedPath> standardInputs(const ShowOptions& options) {
   std::vector<NamedPath> inputs{{texts::kDisplayFileRole, options.file}};
+  std::transform(options.maps.begin(), options.maps.end(),
+                 std::back_inserter(inputs), [](const std::string& map) {
+                   return NamedPath{"--map", map};
+                 });
   if (options.message.file) {
     inputs.push_back({"--message-from", *options.message.file});
   }

@@ -28,9 +28,13 @@ struct Outcome {
   std::string err;
 };
 
+// `input`, when there is any, is standard input.
 Outcome show(FakePlatform& platform, const std::vector<std::string_view>& args,
              const std::string& input = "", bool blocks = false) {
-  MemoryConsole console(input);
+  if (!input.empty()) {
+    platform.input = input;
+  }
+  MemoryConsole console("");
   console.setShowsBlockCharacters(blocks);
   console.setOutputColumns(40);
   const int status = runShowCommand(args, console, platform);
@@ -41,7 +45,8 @@ std::string summary(int found, int erased, int outside) {
   return std::string(texts::kShowFoundPrefix) + std::to_string(found) +
          std::string(texts::kShowErasedPrefix) + std::to_string(erased) +
          std::string(texts::kShowOutsidePrefix) + std::to_string(outside) +
-         std::string(texts::kShowOutsideSuffix) + "\n\n";
+         std::string(texts::kShowOutsideSuffix) +
+         std::string(texts::kFullStop) + "\n\n";
 }
 
 TEST(ShowCommand, CountsAndDrawsTheCharactersLeavingErasedOut) {
@@ -285,6 +290,49 @@ TEST(ShowCommand, ReadsAFileInPiecesOfAnySize) {
         EXPECT_EQ(run.out, whole.out) << path << size;
         EXPECT_EQ(run.err, whole.err) << path << size;
       }
+    }
+  }
+}
+
+// Standard input is read as a file of the same bytes is: the same status,
+// the same output, the same reason (its name aside), CRs and all.
+TEST(ShowCommand, StandardInputReadsAsAFileOfTheSameBytes) {
+  const std::string record = ":080000000102030405060708D4";
+  const std::string bytes = "0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08";
+  const struct {
+    std::string content;
+    int status;
+  } cases[] = {
+      {record + "\n:00000001FF\n", 0},
+      {record + "\r\n:00000001FF\r\n", 0},
+      {record + "\n:00000001FF", 0},
+      // Two CRs before the LF: one is the line end, the other a byte of
+      // the record, which is no hex digit.
+      {record + "\r\r\n:00000001FF\n", 2},
+      // A CR that ends the text ends no line.
+      {record + "\n:00000001FF\r", 2},
+      {record + "\r", 2},
+      // A number and a byte line each with a CR too many: no good line.
+      {"5\r\r\n" + bytes + "\n", 2},
+      {"5\n" + bytes + "\r\r\n", 1},
+      {"5\r\n" + bytes + "\r", 0},
+      {"5\n" + bytes + "\r\n6\n" + bytes + "\r", 0},
+  };
+  for (const auto& c : cases) {
+    FakePlatform platform;
+    platform.files.content["d.hex"] = c.content;
+    for (const char* option : {"--ascii", "--batch"}) {
+      const Outcome file = show(platform, {"d.hex", option});
+      const Outcome input = show(platform, {"-", option}, c.content);
+      EXPECT_EQ(file.status, c.status) << c.content << option;
+      EXPECT_EQ(input.status, c.status) << c.content << option;
+      EXPECT_EQ(input.out, file.out) << c.content << option;
+      std::string err = file.err;
+      for (std::size_t at = err.find("'d.hex'"); at != std::string::npos;
+           at = err.find("'d.hex'")) {
+        err.replace(at, 7, "'-'");
+      }
+      EXPECT_EQ(input.err, err) << c.content << option;
     }
   }
 }

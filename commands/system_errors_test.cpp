@@ -130,6 +130,13 @@ SystemError errnoError(int code, bool folderMissing = false) {
                      folderMissing};
 }
 
+// The error as met opening or reading a file to read it.
+SystemError readingErrnoError(int code, bool folderMissing = false) {
+  SystemError error = errnoError(code, folderMissing);
+  error.reading = true;
+  return error;
+}
+
 // Two Latin letters in a row in UTF-8 text: a word of English.
 bool holdsLatinWord(std::string_view text) {
   const auto latin = [](char c) {
@@ -168,6 +175,13 @@ TEST(SystemErrors, EachCommandSaysTheTablesChineseReason) {
       {errnoError(ENXIO), u8"设备不存在或未就绪。"},
       {errnoError(ENODEV), u8"设备不存在或未就绪。"},
       {errnoError(ENOMEM), u8"内存不足。"},
+      // Met reading: a refusal is the right to read; the rest as above.
+      {readingErrnoError(EACCES), u8"没有权限读取。"},
+      {readingErrnoError(EPERM), u8"没有权限读取。"},
+      {readingErrnoError(ENOENT), u8"文件不存在。"},
+      {readingErrnoError(ENOENT, true), u8"文件夹不存在。"},
+      {readingErrnoError(EROFS), u8"只读的文件系统。"},
+      {readingErrnoError(EIO), u8"读写设备出错。"},
   };
   for (const CommandRun& run : everyCommand()) {
     for (const ErrorCase& c : cases) {

@@ -21,12 +21,23 @@ struct SystemError {
   // The file was not there because a folder on its path is not: POSIX
   // says ENOENT for both, Windows has a code of its own.
   bool folderMissing = false;
+  // Met opening or reading a file to read it: a refusal then is the right
+  // to read it that the user lacks, not a right to write.
+  bool reading = false;
 };
 
 // The error `code` as the system describes it, met on `path` (empty when
 // no path was involved): on POSIX, a missing file is looked into to tell
 // a missing folder.
 SystemError systemError(unsigned long code, std::string_view path = {});
+
+// The same, met opening or reading a file to read it.
+inline SystemError readingError(unsigned long code,
+                                std::string_view path = {}) {
+  SystemError error = systemError(code, path);
+  error.reading = true;
+  return error;
+}
 
 // The table's Chinese reason for `error` (GBK, with its full stop); empty
 // when the table has no entry for it.

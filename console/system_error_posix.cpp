@@ -70,6 +70,9 @@ std::string_view tabledReason(const SystemError& error) {
   if (error.folderMissing) {
     return texts::kReasonFolderNotFound;
   }
+  if (error.reading && (error.code == EACCES || error.code == EPERM)) {
+    return texts::kReasonNoReadPermission;
+  }
   const auto* const found = std::find_if(
       std::begin(kTable), std::end(kTable), [&error](const Entry& entry) {
         return static_cast<unsigned long>(entry.code) == error.code;

@@ -81,6 +81,9 @@ std::string_view tabledReason(const SystemError& error) {
   if (error.folderMissing) {
     return texts::kReasonFolderNotFound;
   }
+  if (error.reading && error.code == ERROR_ACCESS_DENIED) {
+    return texts::kReasonNoReadPermission;
+  }
   const auto* const found = std::find_if(
       std::begin(kTable), std::end(kTable),
       [&error](const Entry& entry) { return entry.code == error.code; });

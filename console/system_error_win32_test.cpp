@@ -121,6 +121,18 @@ void eachCodeOfTheTableIsSaidInChinese() {
     eachCommandSays(systemError(c.code), gbk(c.reason),
                     "code " + std::to_string(c.code));
   }
+  // Met opening or reading a file to read it, access denied is the right
+  // to read; every other code as above.
+  const Case reading[] = {
+      {ERROR_ACCESS_DENIED, L"没有权限读取。"},
+      {ERROR_PRIVILEGE_NOT_HELD, L"没有权限。"},
+      {ERROR_FILE_NOT_FOUND, L"文件不存在。"},
+      {ERROR_SHARING_VIOLATION, L"文件正被占用。"},
+  };
+  for (const Case& c : reading) {
+    eachCommandSays(readingError(c.code), gbk(c.reason),
+                    "reading, code " + std::to_string(c.code));
+  }
 }
 
 // ERROR_NOT_SUPPORTED is no reason of the table: the generic one, with

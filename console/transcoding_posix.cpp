@@ -74,17 +74,32 @@ bool isAscii(std::string_view text) {
   });
 }
 
-bool isUtf8Codeset(std::string_view codeset) {
-  // By hand rather than tolower, which follows the locale just taken.
+namespace {
+
+// `codeset` in lower case without its '-', '_' and '.': "utf8" for
+// "UTF-8". By hand rather than tolower, which follows the locale just
+// taken.
+std::string codesetLetters(std::string_view codeset) {
   std::string letters;
   for (const char c : codeset) {
     if (c >= 'A' && c <= 'Z') {
       letters.push_back(static_cast<char>(c - 'A' + 'a'));
-    } else if (c != '-' && c != '_') {
+    } else if (c != '-' && c != '_' && c != '.') {
       letters.push_back(c);
     }
   }
-  return letters == "utf8";
+  return letters;
+}
+
+}  // namespace
+
+bool isUtf8Codeset(std::string_view codeset) {
+  return codesetLetters(codeset) == "utf8";
+}
+
+bool isAsciiCodeset(std::string_view codeset) {
+  const std::string letters = codesetLetters(codeset);
+  return letters == "ansix341968" || letters == "ascii" || letters == "usascii";
 }
 
 Utf8Terminal::Utf8Terminal()

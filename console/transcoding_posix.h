@@ -41,6 +41,10 @@ bool isAscii(std::string_view text);
 // is UTF-8 ("UTF-8", "utf8", ...).
 bool isUtf8Codeset(std::string_view codeset);
 
+// True when `codeset` is ASCII alone, as the C and POSIX locales' is
+// ("ANSI_X3.4-1968", "US-ASCII", ...).
+bool isAsciiCodeset(std::string_view codeset);
+
 // The two directions between the tool's texts and a UTF-8 terminal. The
 // tool's side is GB18030: it reads every GBK text as GBK, and it holds
 // every character a UTF-8 terminal can send, so what the user types comes

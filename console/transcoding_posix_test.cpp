@@ -155,6 +155,20 @@ TEST(Utf8Terminal, RecognisesTheNamesOfUtf8) {
   }
 }
 
+TEST(Utf8Terminal, RecognisesTheNamesOfAsciiAlone) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"ANSI_X3.4-1968", true}, {"ansi_x3.4-1968", true},
+      {"ASCII", true},          {"US-ASCII", true},
+      {"us_ascii", true},       {"", false},
+      {"UTF-8", false},         {"GBK", false},
+      {"ISO-8859-1", false},    {"ANSI_X3.4-1986", false},
+      {"ASCII-8", false},
+  };
+  for (const auto& [codeset, ascii] : cases) {
+    EXPECT_EQ(isAsciiCodeset(codeset), ascii) << codeset;
+  }
+}
+
 TEST(Transcoder, RefusesACharacterSetTheLibraryDoesNotKnow) {
   const auto open = [] {
     return std::make_unique<Transcoder>("NO-SUCH-CHARACTER-SET", "UTF-8");

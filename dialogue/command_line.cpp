@@ -47,9 +47,9 @@ CommandLine unknownArgument(const std::vector<std::string_view>& arguments,
                     argument);
 }
 
-// The one argument that stands alone, or a usage error beside others,
-// naming the first argument that does not belong: the one after it when
-// it comes first, else itself.
+// --version alone, or a usage error beside others, naming the first
+// argument that does not belong: the one after it when it comes first,
+// else itself.
 CommandLine standingAlone(Action action,
                           const std::vector<std::string_view>& arguments,
                           std::size_t at) {
@@ -58,6 +58,22 @@ CommandLine standingAlone(Action action,
   }
   return usageError(arguments[at == 0 ? 1 : at], UsageFault::kStandsAlone,
                     arguments[at]);
+}
+
+// -h or --help where an option may stand, whatever else is given, as
+// every command takes it; after a separate --hex it is the file's name,
+// as --hex takes it below.
+bool asksForHelp(const std::vector<std::string_view>& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--help" || arguments[i] == "-h") {
+      return true;
+    }
+    if (arguments[i] == kHexOption && i + 1 < arguments.size() &&
+        !startsWith(arguments[i + 1], "--")) {
+      ++i;
+    }
+  }
+  return false;
 }
 
 // Writes `text` to the stream, flushes it, and returns `status`; 1 when
@@ -78,13 +94,13 @@ int answer(Console& console, Write write, int status) {
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
+  if (asksForHelp(arguments)) {
+    return CommandLine{Action::kHelp, std::nullopt, {}, {}};
+  }
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     std::string_view file;
-    if (argument == "--help" || argument == "-h") {
-      return standingAlone(Action::kHelp, arguments, i);
-    }
     if (argument == "--version") {
       return standingAlone(Action::kVersion, arguments, i);
     }
@@ -103,6 +119,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     }
     if (file.empty()) {
       return usageError(argument, UsageFault::kMissingValue, kHexOption);
+    }
+    // The file is read and rewritten in place: standard input is no such
+    // file, nor is standard output.
+    if (file == "-") {
+      return usageError(argument, UsageFault::kNotAStream, kHexOption);
     }
     line.hexFile = std::string(file);
   }

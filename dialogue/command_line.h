@@ -30,12 +30,13 @@ struct CommandLine {
 // Reads the arguments after the program's name:
 //   (none)                      the dialogue
 //   --hex FILE, --hex=FILE      the dialogue with the display's hex file
-//   --help (or -h), --version   alone on the line
+//   --help (or -h)              anywhere an option may stand
+//   --version                   alone on the line
 // Anything else is a usage error: an unknown option, a stray argument,
-// --hex twice, without a file or with an empty one, and --help or
-// --version beside any other argument. After a separate --hex an
-// argument that starts with "--" is taken for a forgotten file, not a
-// file name: "--hex --help" would otherwise create a file "--help".
+// --hex twice, without a file, with an empty one or with "-" (no file
+// that can be rewritten), and --version beside any other argument. After a
+// separate --hex an argument that starts with "--" is taken for a forgotten
+// file, not a file name: "--hex --help" would otherwise create a file "--help".
 // --hex=--help, or --hex ./--help, names such a file.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 

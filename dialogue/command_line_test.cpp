@@ -33,7 +33,7 @@ TEST(ParseCommandLine, ReadsEachFormAndRefusesEverythingElse) {
       {{}, Action::kDialogue, none, ""},
       {{"--hex", "display.hex"}, Action::kDialogue, "display.hex", ""},
       {{"--hex=display.hex"}, Action::kDialogue, "display.hex", ""},
-      {{"--hex", "-"}, Action::kDialogue, "-", ""},
+      {{"--hex", "./-"}, Action::kDialogue, "./-", ""},
       {{"--hex", "my font.hex"}, Action::kDialogue, "my font.hex", ""},
       {{"--hex=--help"}, Action::kDialogue, "--help", ""},
       {{"--hex=a=b"}, Action::kDialogue, "a=b", ""},
@@ -42,7 +42,6 @@ TEST(ParseCommandLine, ReadsEachFormAndRefusesEverythingElse) {
       {{"--version"}, Action::kVersion, none, ""},
       // Unknown options and stray arguments.
       {{"-H"}, bad, none, "-H"},
-      {{"-h", "-h"}, bad, none, "-h"},
       {{"--he"}, bad, none, "--he"},
       {{"--HEX", "a.hex"}, bad, none, "--HEX"},
       {{"--help=x"}, bad, none, "--help=x"},
@@ -54,15 +53,28 @@ TEST(ParseCommandLine, ReadsEachFormAndRefusesEverythingElse) {
       {{"--hex"}, bad, none, "--hex"},
       {{"--hex="}, bad, none, "--hex="},
       {{"--hex", ""}, bad, none, "--hex"},
-      {{"--hex", "--help"}, bad, none, "--hex"},
       {{"--hex", "--hex=a.hex"}, bad, none, "--hex"},
       {{"--hex", "a.hex", "--hex", "b.hex"}, bad, none, "--hex"},
+      {{"--hex", "-"}, bad, none, "--hex"},
+      {{"--hex=-"}, bad, none, "--hex=-"},
       {{"--hex=a.hex", "--hex=b.hex"}, bad, none, "--hex=b.hex"},
-      // --help and --version stand alone.
-      {{"--help", "--version"}, bad, none, "--version"},
+      // --version stands alone.
       {{"--version", "--version"}, bad, none, "--version"},
-      {{"--hex", "a.hex", "--help"}, bad, none, "--help"},
       {{"--version", "extra"}, bad, none, "extra"},
+      {{"--hex", "a.hex", "--version"}, bad, none, "--version"},
+      // -h or --help where an option may stand asks for the help, whatever
+      // else is given, as in every command.
+      {{"-h", "-h"}, Action::kHelp, none, ""},
+      {{"--help", "--version"}, Action::kHelp, none, ""},
+      {{"--version", "-h"}, Action::kHelp, none, ""},
+      {{"--hex", "a.hex", "--help"}, Action::kHelp, none, ""},
+      {{"--hex=a.hex", "-h"}, Action::kHelp, none, ""},
+      {{"--hex", "--help"}, Action::kHelp, none, ""},
+      {{"--colour", "-h"}, Action::kHelp, none, ""},
+      {{"stray", "--help"}, Action::kHelp, none, ""},
+      // After a separate --hex, -h is the file's name.
+      {{"--hex", "-h"}, Action::kDialogue, "-h", ""},
+      {{"--hex", "-h", "--hex", "b"}, bad, none, "--hex"},
   };
   for (const ParseCase& c : cases) {
     const CommandLine line = parseCommandLine(c.arguments);
@@ -87,10 +99,11 @@ TEST(ParseCommandLine, AUsageErrorKnowsWhatIsWrong) {
       {{"--hex", "a.hex", "b.hex"}, {F::kStrayArgument, "b.hex", "", ""}},
       {{"--hex"}, {F::kMissingValue, "--hex", "", ""}},
       {{"--hex="}, {F::kMissingValue, "--hex", "", ""}},
-      {{"--hex", "--help"}, {F::kMissingValue, "--hex", "", ""}},
+      // "-" is no file the dialogue can read and rewrite.
+      {{"--hex", "-"}, {F::kNotAStream, "--hex", "", ""}},
+      {{"--hex=-"}, {F::kNotAStream, "--hex", "", ""}},
       {{"--hex=a.hex", "--hex=b.hex"}, {F::kGivenTwice, "--hex", "", ""}},
-      {{"--help", "--version"}, {F::kStandsAlone, "--help", "", ""}},
-      {{"--hex", "a.hex", "-h"}, {F::kStandsAlone, "-h", "", ""}},
+      {{"--hex", "a.hex", "--version"}, {F::kStandsAlone, "--version", "", ""}},
       {{"--version", "extra"}, {F::kStandsAlone, "--version", "", ""}},
   };
   for (const auto& c : cases) {

@@ -221,6 +221,9 @@ std::string usageReason(Console& console, const UsageProblem& problem,
     case UsageFault::kStandsAlone:
       text.append(given).append(texts::kUsageStandsAlone);
       break;
+    case UsageFault::kNotAStream:
+      text.append(given).append(texts::kUsageNotAStream);
+      break;
   }
   text.push_back('\n');
   return text;

@@ -60,6 +60,7 @@ enum class UsageFault {
   kNeeds,            // argument: the option; other: what it goes with
   kExcludes,         // argument: the option; other: what it cannot go with
   kStandsAlone,      // argument: the option
+  kNotAStream,       // argument: the option, given "-" for a file it rewrites
 };
 
 // What is wrong with a command line, in the words of its table.

@@ -30,7 +30,12 @@ TEST(ClosestName, APrefixOfOneOrATypoOfOne) {
       {"--colour", ""},   // nothing near
       {"--first", ""},    // itself is no suggestion
       {"--mop", "--map"},
-      {"--mxyz", ""},
+      {"--mxy", "--map"},      // two letters changed: still within reach
+      {"--fxrxt", "--first"},  // two changed in a longer name
+      {"--charsfrm", "--chars-from"},  // two dropped
+      {"--mxyz", ""},                  // three edits from --map
+      {"--fxxxt", ""},                 // three changed
+      {"--chasfrm", ""},               // three dropped
   };
   for (const auto& c : cases) {
     EXPECT_EQ(closestName(c.given, known), c.closest) << c.given;

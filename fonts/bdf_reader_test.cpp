@@ -123,6 +123,13 @@ TEST(BdfReader, EveryCutInsideAGlyphIsCalledDamaged) {
   EXPECT_GT(glyphs, 1U);
 }
 
+// Cut short inside a glyph after line `line`.
+std::string endsAfter(const std::string& line) {
+  return std::string(texts::kFontDamaged) +
+         std::string(texts::kFontBdfEndsPrefix) + line +
+         std::string(texts::kFontBdfEndsSuffix);
+}
+
 // Small variations of one font, each refused as the page refuses it.
 TEST(BdfReader, RefusalsOfEditedFonts) {
   const std::string font =
@@ -176,9 +183,19 @@ TEST(BdfReader, RefusalsOfEditedFonts) {
       // A glyph with no ENDCHAR before the file ends, after a whole one:
       // the file was cut short after its line 15.
       {font + "STARTCHAR b\nENCODING 98\nBBX 1 1 0 0\nBITMAP\n80",
-       std::string(texts::kFontDamaged) +
-           std::string(texts::kFontBdfEndsPrefix) + "15" +
-           std::string(texts::kFontBdfEndsSuffix)},
+       endsAfter("15")},
+      // Cut inside a glyph, then blank lines (an editor's, a transfer's):
+      // cut after the last line that holds anything.
+      {font + "STARTCHAR b\nENCODING 98\n\n\n", endsAfter("12")},
+      {font + "STARTCHAR b\nENCODING 98\r\n\r\n\r\n", endsAfter("12")},
+      {font + "STARTCHAR b\nENCODING 98\n\n\n\n\n", endsAfter("12")},
+      {font + "STARTCHAR b\n\n", endsAfter("11")},
+      {font + "STARTCHAR b\nENCODING 98\nBBX 1 1 0 0\n\n", endsAfter("13")},
+      // Within a bitmap a blank line is a row that is not one: named.
+      {font + "STARTCHAR b\nENCODING 98\nBBX 1 1 0 0\nBITMAP\n\n\n",
+       lineText(15)},
+      {font + "STARTCHAR b\nENCODING 98\nBBX 1 2 0 0\nBITMAP\n80\n\n\n",
+       lineText(16)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(refusalOf(c.bytes), c.reason) << c.bytes;

@@ -29,8 +29,9 @@ class FileDescriptor {
   int fd_;
 };
 
+// The system's `error`, met opening the font to read it or reading it.
 [[noreturn]] void failWithErrno(int error, std::string_view path = {}) {
-  throw systemFailure(systemError(static_cast<unsigned long>(error), path));
+  throw systemFailure(readingError(static_cast<unsigned long>(error), path));
 }
 
 std::string readWhole(int fd, std::size_t expected) {

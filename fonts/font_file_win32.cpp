@@ -12,8 +12,9 @@
 namespace quorvane {
 namespace {
 
+// The system's `error`, met opening the font to read it or reading it.
 [[noreturn]] void failWithError(DWORD error) {
-  throw systemFailure(systemError(error));
+  throw systemFailure(readingError(error));
 }
 
 std::wstring widePath(const std::string& utf8) {

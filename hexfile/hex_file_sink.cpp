@@ -118,7 +118,11 @@ void HexFileSink::save() {
       .push_back('\n');
   pending_.clear();
   pendingBytes_ = 0;
-  console_.writeOut(line);
+  if (savesOnErrorStream_) {
+    console_.writeErr(line);
+  } else {
+    console_.writeOut(line);
+  }
 }
 
 // The lock just taken was one left by a writer that no longer runs.

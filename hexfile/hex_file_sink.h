@@ -32,6 +32,10 @@ class HexFileSink : public BlockSink {
   void take(Block block) override;
   void finish() override { save(); }
 
+  // Says what each save saved on standard error rather than standard
+  // output, for a run whose standard output carries something else.
+  void saySavesOnErrorStream() { savesOnErrorStream_ = true; }
+
   // Saves the blocks gathered so far, if any, into the file as it is on
   // disk now, and says how many bytes it saved. Throws SinkFailure, having
   // said why, and OutputFailure.
@@ -56,6 +60,7 @@ class HexFileSink : public BlockSink {
   Console& console_;
   std::string path_;
   bool saveEachBlock_;
+  bool savesOnErrorStream_ = false;
   std::vector<Block> pending_;
   std::size_t pendingBytes_ = 0;
 };

@@ -95,6 +95,11 @@ void refuseUnlessRegular(const struct stat& status) {
   throw HexStoreFailure(systemError(static_cast<unsigned long>(error), path));
 }
 
+// The same, met opening the file to read it or reading it.
+[[noreturn]] void failReading(int error, std::string_view path = {}) {
+  throw HexStoreFailure(readingError(static_cast<unsigned long>(error), path));
+}
+
 // ---------------------------------------------------------------------
 // The ending signals while a lock file exists. A handler may touch only
 // static storage, and only through async-signal-safe calls (unlink,
@@ -379,8 +384,13 @@ class PosixHexStore : public HexStore {
   // Refuses what a save must not replace: not a regular file, or a file
   // this user may not write or that has no write bit at all (root's own
   // right to write it does not count: the user said "do not write this").
+  // A file this user may not read is said as such first: a save reads it
+  // before anything else.
   void checkTarget(const struct stat& status) const {
     refuseUnlessRegular(status);
+    if (::faccessat(AT_FDCWD, target_.c_str(), R_OK, AT_EACCESS) != 0) {
+      failReading(errno);
+    }
     if ((status.st_mode & kAnyWriteBit) == 0) {
       failWith(HexStoreFailure::Kind::kReadOnly, "read-only");
     }
@@ -444,7 +454,7 @@ class PosixHexStore : public HexStore {
       const int error = errno;
       // No file yet, unless no folder either: that is said as it is.
       if (error != ENOENT || systemError(ENOENT, target_).folderMissing) {
-        failWithError(error, target_);
+        failReading(error, target_);
       }
       existedAtRead_ = false;
     }

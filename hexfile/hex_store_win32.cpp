@@ -71,6 +71,11 @@ using Kind = HexStoreFailure::Kind;
   throw HexStoreFailure(systemError(error));
 }
 
+// The same, met opening the file to read it or reading it.
+[[noreturn]] void failReading(DWORD error) {
+  throw HexStoreFailure(readingError(error));
+}
+
 Handle openExisting(const std::wstring& path, DWORD access) {
   return Handle(CreateFileW(path.c_str(), access, kShareAll, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -222,7 +227,7 @@ class Win32HexStore : public HexStore {
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file.valid()) {
       if (GetLastError() != ERROR_FILE_NOT_FOUND) {
-        failWithError(GetLastError());
+        failReading(GetLastError());
       }
       return;  // the first save makes it
     }
@@ -363,7 +368,7 @@ class Win32HexStore : public HexStore {
           (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         failWith(Kind::kFolder, "a folder");
       }
-      failWithError(error);
+      failReading(error);
     }
     if (GetFileType(file) != FILE_TYPE_DISK) {
       CloseHandle(file);

@@ -292,22 +292,41 @@ inline constexpr std::string_view kFontNoUnicode =
 inline constexpr std::string_view kNoMemory =
     "\xC4\xDA\xB4\xE6\xB2\xBB\xD7\xE3\xA1\xA3";
 // A part of --chars that does not parse: the prefix, the part,
-// kBadArgumentsSuffix.
+// kCharSetMadeOf (what a set is made of).
 // 无法解析字符集中的 '
 inline constexpr std::string_view kCharSetBadPartPrefix =
     "\xCE\xDE\xB7\xA8\xBD\xE2\xCE\xF6\xD7\xD6\xB7\xFB\xBC\xAF\xD6\xD0\xB5"
     "\xC4 '";
+// '：每个部分须为 U+XXXX、从低到高的范围 U+XXXX-U+YYYY、gb2312-1、gb2312-2、
+// gb2312-symbols、gb2312、ascii 或文字，以逗号连接。
+inline constexpr std::string_view kCharSetMadeOf =
+    "'\xA3\xBA\xC3\xBF\xB8\xF6\xB2\xBF\xB7\xD6\xD0\xEB\xCE\xAA"
+    " U+XXXX\xA1\xA2\xB4\xD3\xB5\xCD\xB5\xBD\xB8\xDF\xB5\xC4\xB7"
+    "\xB6\xCE\xA7 U+XXXX-U+YYYY\xA1\xA2gb2312-1\xA1\xA2gb2312-"
+    "2\xA1\xA2gb2312-symbols\xA1\xA2gb2312\xA1\xA2"
+    "ascii \xBB\xF2\xCE\xC4\xD7\xD6\xA3\xAC\xD2\xD4\xB6\xBA\xBA\xC5"
+    "\xC1\xAC\xBD\xD3\xA1\xA3";
 // Numbers past the last slot: the prefix, the first number, the middle,
-// how many characters, the suffix.
+// how many characters, the suffix; then, when some --first would hold
+// them, kNumbersFirstTakes, and kNumbersFirstTo, the highest such --first
+// and kNumbersFirstEnd when it is not 1; then kFullStop.
 // 字序号超出范围：从
 inline constexpr std::string_view kNumbersBeyondPrefix =
     "\xD7\xD6\xD0\xF2\xBA\xC5\xB3\xAC\xB3\xF6\xB7\xB6\xCE\xA7\xA3\xBA\xB4"
     "\xD3 ";
 //  起的
 inline constexpr std::string_view kNumbersBeyondMiddle = " \xC6\xF0\xB5\xC4 ";
-//  个字符将超过 5119。
+//  个字符将超过 5119
 inline constexpr std::string_view kNumbersBeyondSuffix =
-    " \xB8\xF6\xD7\xD6\xB7\xFB\xBD\xAB\xB3\xAC\xB9\xFD 5119\xA1\xA3";
+    " \xB8\xF6\xD7\xD6\xB7\xFB\xBD\xAB\xB3\xAC\xB9\xFD 5119";
+// ；--first 须为 1
+inline constexpr std::string_view kNumbersFirstTakes =
+    "\xA3\xBB--first \xD0\xEB\xCE\xAA 1";
+//  到
+inline constexpr std::string_view kNumbersFirstTo = " \xB5\xBD ";
+//  之间的数字
+inline constexpr std::string_view kNumbersFirstEnd =
+    " \xD6\xAE\xBC\xE4\xB5\xC4\xCA\xFD\xD7\xD6";
 // 字符集中没有字符。
 inline constexpr std::string_view kNoCharacters =
     "\xD7\xD6\xB7\xFB\xBC\xAF\xD6\xD0\xC3\xBB\xD3\xD0\xD7\xD6\xB7\xFB\xA1"
@@ -339,10 +358,21 @@ inline constexpr std::string_view kShowOutsidePrefix =
     " \xB8\xF6\xD7\xD6\xCE\xBB\xCE\xAA\xD2\xD1\xB2\xC1\xB3\xFD\xB5\xC4"
     "\xB4\xE6\xB4\xA2\xC6\xF7\xA3\xA8"
     "8 \xB8\xF6\xD7\xD6\xBD\xDA\xBE\xF9\xCE\xAA 0xFF\xA3\xA9\xA3\xAC";
-//  个字节不在字符字位中。
+//  个字节不在字符字位中
 inline constexpr std::string_view kShowOutsideSuffix =
-    " \xB8\xF6\xD7\xD6\xBD\xDA\xB2\xBB\xD4\xDA\xD7\xD6\xB7\xFB\xD7\xD6"
-    "\xCE\xBB\xD6\xD0\xA1\xA3";
+    " \xB8\xF6\xD7\xD6\xBD\xDA\xB2\xBB\xD4\xDA\xD7\xD6\xB7\xFB"
+    "\xD7\xD6\xCE\xBB\xD6\xD0";
+// When records give bytes above the character area: kShowAbovePrefix,
+// how many, kShowAboveSuffix. Then kFullStop.
+// ，另有
+inline constexpr std::string_view kShowAbovePrefix =
+    "\xA3\xAC\xC1\xED\xD3\xD0 ";
+//  个字节位于字符区之上（0xFFFF 以上的地址）
+inline constexpr std::string_view kShowAboveSuffix =
+    " \xB8\xF6\xD7\xD6\xBD\xDA\xCE\xBB\xD3\xDA\xD7\xD6\xB7\xFB"
+    "\xC7\xF8\xD6\xAE\xC9\xCF\xA3\xA8"
+    "0xFFFF \xD2\xD4\xC9\xCF"
+    "\xB5\xC4\xB5\xD8\xD6\xB7\xA3\xA9";
 // The block characters show draws with, as GB18030 bytes: GBK has no upper
 // half block, so only a console that converts to UTF-8 gets them.
 // ▀
@@ -584,6 +614,9 @@ inline constexpr std::string_view kReasonFolderNotFound =
 // 没有权限。
 inline constexpr std::string_view kReasonNoPermission =
     "\xC3\xBB\xD3\xD0\xC8\xA8\xCF\xDE\xA1\xA3";
+// 没有权限读取。
+inline constexpr std::string_view kReasonNoReadPermission =
+    "\xC3\xBB\xD3\xD0\xC8\xA8\xCF\xDE\xB6\xC1\xC8\xA1\xA1\xA3";
 // 是文件夹，不是文件。
 inline constexpr std::string_view kReasonIsFolder =
     "\xCA\xC7\xCE\xC4\xBC\xFE\xBC\xD0\xA3\xAC\xB2\xBB\xCA\xC7\xCE\xC4\xBC\xFE"
@@ -703,12 +736,43 @@ inline constexpr std::string_view kFontFreeTypeErrorSuffix = "\xA3\xA9\xA1\xA3";
 // ' 不是 UTF-8 文本。
 inline constexpr std::string_view kNotUtf8ArgumentSuffix =
     "' \xB2\xBB\xCA\xC7 UTF-8 \xCE\xC4\xB1\xBE\xA1\xA3";
+// An argument with bytes above ASCII under a locale of ASCII alone: the
+// option, ' , the bytes as \xHH, this.
+// ' 含有 ASCII 以外的字节，而区域设置的字符集只有 ASCII（如
+// LC_ALL=C），无法确定是哪些字符：请在 UTF-8 区域设置下运行（如
+// LC_ALL=C.UTF-8），或用 U+XXXX 写出字符。
+inline constexpr std::string_view kNotAsciiArgumentSuffix =
+    "' \xBA\xAC\xD3\xD0 ASCII \xD2\xD4\xCD\xE2\xB5\xC4\xD7\xD6"
+    "\xBD\xDA\xA3\xAC\xB6\xF8\xC7\xF8\xD3\xF2\xC9\xE8\xD6\xC3\xB5"
+    "\xC4\xD7\xD6\xB7\xFB\xBC\xAF\xD6\xBB\xD3\xD0 ASCII\xA3\xA8"
+    "\xC8\xE7 LC_ALL=C\xA3\xA9\xA3\xAC\xCE\xDE\xB7\xA8\xC8\xB7"
+    "\xB6\xA8\xCA\xC7\xC4\xC4\xD0\xA9\xD7\xD6\xB7\xFB\xA3\xBA\xC7"
+    "\xEB\xD4\xDA UTF-8 \xC7\xF8\xD3\xF2\xC9\xE8\xD6\xC3\xCF\xC2"
+    "\xD4\xCB\xD0\xD0\xA3\xA8\xC8\xE7 LC_ALL=C.UTF-8\xA3\xA9\xA3"
+    "\xAC\xBB\xF2\xD3\xC3 U+XXXX \xD0\xB4\xB3\xF6\xD7\xD6\xB7\xFB"
+    "\xA1\xA3";
 // Each command's help, and usage errors that teach: the help and the
 // reasons are put together by commands/command_help.cpp from these and
 // from each command's table of options.
 // The overview's line for the help of each command.
 inline constexpr std::string_view kHelpCommandUsage =
     "      quorvane help [COMMAND]\n";
+// The help of help itself.
+// 显示总帮助；给出命令 COMMAND 时只显示该命令的帮助。
+inline constexpr std::string_view kHelpSummary =
+    "\xCF\xD4\xCA\xBE\xD7\xDC\xB0\xEF\xD6\xFA\xA3\xBB\xB8\xF8\xB3"
+    "\xF6\xC3\xFC\xC1\xEE COMMAND \xCA\xB1\xD6\xBB\xCF\xD4\xCA"
+    "\xBE\xB8\xC3\xC3\xFC\xC1\xEE\xB5\xC4\xB0\xEF\xD6\xFA\xA1\xA3"
+    "\n";
+//   0  命令完成。
+//   1  帮助无法写出。
+//   2  命令行参数有误：没有命令 COMMAND，或参数多余。
+inline constexpr std::string_view kHelpExitStatuses =
+    "  0  \xC3\xFC\xC1\xEE\xCD\xEA\xB3\xC9\xA1\xA3\n  1  \xB0\xEF"
+    "\xD6\xFA\xCE\xDE\xB7\xA8\xD0\xB4\xB3\xF6\xA1\xA3\n  2  \xC3"
+    "\xFC\xC1\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xD3\xD0\xCE\xF3\xA3\xBA"
+    "\xC3\xBB\xD3\xD0\xC3\xFC\xC1\xEE COMMAND\xA3\xAC\xBB\xF2\xB2"
+    "\xCE\xCA\xFD\xB6\xE0\xD3\xE0\xA1\xA3\n";
 // 用法：
 inline constexpr std::string_view kUsagePrefix = "\xD3\xC3\xB7\xA8\xA3\xBA";
 // [选项]
@@ -1087,6 +1151,13 @@ inline constexpr std::string_view kUsageTogether =
 //  须单独使用。
 inline constexpr std::string_view kUsageStandsAlone =
     " \xD0\xEB\xB5\xA5\xB6\xC0\xCA\xB9\xD3\xC3\xA1\xA3";
+// The option, then why "-" names no file it could rewrite.
+//  不能是 '-'：hex 文件要先读取再原地改写，须为文件名。
+inline constexpr std::string_view kUsageNotAStream =
+    " \xB2\xBB\xC4\xDC\xCA\xC7 '-'\xA3\xBAhex \xCE\xC4\xBC\xFE"
+    "\xD2\xAA\xCF\xC8\xB6\xC1\xC8\xA1\xD4\xD9\xD4\xAD\xB5\xD8\xB8"
+    "\xC4\xD0\xB4\xA3\xAC\xD0\xEB\xCE\xAA\xCE\xC4\xBC\xFE\xC3\xFB"
+    "\xA1\xA3";
 // 缺少字体文件 FONT。
 inline constexpr std::string_view kUsageMissingFont =
     "\xC8\xB1\xC9\xD9\xD7\xD6\xCC\xE5\xCE\xC4\xBC\xFE FONT\xA1"

@@ -112,9 +112,16 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kMapCannotUsePrefix", kMapCannotUsePrefix, u8"无法写入对照表文件 '"},
       {"kCharSetBadPartPrefix", kCharSetBadPartPrefix,
        u8"无法解析字符集中的 '"},
+      {"kCharSetMadeOf", kCharSetMadeOf,
+       u8"'：每个部分须为 U+XXXX、从低到高的范围 "
+       u8"U+XXXX-U+YYYY、gb2312-1、gb2312-2、gb2312-symbols、gb2312、ascii "
+       u8"或文字，以逗号连接。"},
       {"kNumbersBeyondPrefix", kNumbersBeyondPrefix, u8"字序号超出范围：从 "},
       {"kNumbersBeyondMiddle", kNumbersBeyondMiddle, u8" 起的 "},
-      {"kNumbersBeyondSuffix", kNumbersBeyondSuffix, u8" 个字符将超过 5119。"},
+      {"kNumbersBeyondSuffix", kNumbersBeyondSuffix, u8" 个字符将超过 5119"},
+      {"kNumbersFirstTakes", kNumbersFirstTakes, u8"；--first 须为 1"},
+      {"kNumbersFirstTo", kNumbersFirstTo, u8" 到 "},
+      {"kNumbersFirstEnd", kNumbersFirstEnd, u8" 之间的数字"},
       {"kNoCharacters", kNoCharacters, u8"字符集中没有字符。"},
       {"kMissingPrefix", kMissingPrefix, u8"字体中缺少 "},
       {"kMissingMiddle", kMissingMiddle, u8" 个字符："},
@@ -124,7 +131,10 @@ TEST(Texts, EachIsTheGbkEncodingOfItsChinese) {
       {"kShowErasedPrefix", kShowErasedPrefix, u8" 个字符，"},
       {"kShowOutsidePrefix", kShowOutsidePrefix,
        u8" 个字位为已擦除的存储器（8 个字节均为 0xFF），"},
-      {"kShowOutsideSuffix", kShowOutsideSuffix, u8" 个字节不在字符字位中。"},
+      {"kShowOutsideSuffix", kShowOutsideSuffix, u8" 个字节不在字符字位中"},
+      {"kShowAbovePrefix", kShowAbovePrefix, u8"，另有 "},
+      {"kShowAboveSuffix", kShowAboveSuffix,
+       u8" 个字节位于字符区之上（0xFFFF 以上的地址）"},
       {"kNotUtf8", kNotUtf8, u8"不是 UTF-8 文本。"},
       {"kSameFileMiddle", kSameFileMiddle, u8"' 与 "},
       {"kSameFileSuffix", kSameFileSuffix,
@@ -220,6 +230,7 @@ TEST(Texts, OneLanguageTextsAreTheGbkOfTheirChinese) {
   const TextCase cases[] = {
       {"kReasonFolderNotFound", kReasonFolderNotFound, u8"文件夹不存在。"},
       {"kReasonNoPermission", kReasonNoPermission, u8"没有权限。"},
+      {"kReasonNoReadPermission", kReasonNoReadPermission, u8"没有权限读取。"},
       {"kReasonIsFolder", kReasonIsFolder, u8"是文件夹，不是文件。"},
       {"kReasonNotFolder", kReasonNotFolder, u8"路径中的某一级不是文件夹。"},
       {"kReasonDiskFull", kReasonDiskFull, u8"磁盘已满。"},
@@ -258,6 +269,10 @@ TEST(Texts, OneLanguageTextsAreTheGbkOfTheirChinese) {
       {"kFontFreeTypeErrorSuffix", kFontFreeTypeErrorSuffix, u8"）。"},
       {"kNotUtf8ArgumentSuffix", kNotUtf8ArgumentSuffix,
        u8"' 不是 UTF-8 文本。"},
+      {"kNotAsciiArgumentSuffix", kNotAsciiArgumentSuffix,
+       u8"' 含有 ASCII 以外的字节，而区域设置的字符集只有 ASCII（如 "
+       u8"LC_ALL=C），无法确定是哪些字符：请在 UTF-8 区域设置下运行（如 "
+       u8"LC_ALL=C.UTF-8），或用 U+XXXX 写出字符。"},
   };
   for (const TextCase& text : cases) {
     EXPECT_EQ(text.gbk, toGbk(text.chinese)) << text.name;
@@ -273,6 +288,11 @@ TEST(Texts, HelpAndUsageErrorTextsAreTheGbkEncodingOfTheirChinese) {
       {"kCommandHelpHint", kCommandHelpHint,
        u8"各命令的帮助：quorvane help COMMAND 或 quorvane COMMAND --help。\n"},
       {"kExitStatusHeading", kExitStatusHeading, u8"退出状态：\n"},
+      {"kHelpSummary", kHelpSummary,
+       u8"显示总帮助；给出命令 COMMAND 时只显示该命令的帮助。\n"},
+      {"kHelpExitStatuses", kHelpExitStatuses,
+       u8"  0  命令完成。\n  1  帮助无法写出。\n  2  命令行参数有误：没有命令 "
+       u8"COMMAND，或参数多余。\n"},
       {"kHelpOptionHelp", kHelpOptionHelp, u8"显示本帮助后退出。"},
       {"kVersionOptionHelp", kVersionOptionHelp, u8"显示版本号后退出。"},
       {"kDialogueHexHelp", kDialogueHexHelp,
@@ -432,6 +452,8 @@ TEST(Texts, HelpAndUsageErrorTextsAreTheGbkEncodingOfTheirChinese) {
       {"kUsageExcludes", kUsageExcludes, u8" 不能与 "},
       {"kUsageTogether", kUsageTogether, u8" 同时使用。"},
       {"kUsageStandsAlone", kUsageStandsAlone, u8" 须单独使用。"},
+      {"kUsageNotAStream", kUsageNotAStream,
+       u8" 不能是 '-'：hex 文件要先读取再原地改写，须为文件名。"},
       {"kUsageMissingFont", kUsageMissingFont, u8"缺少字体文件 FONT。"},
       {"kUsageMissingFile", kUsageMissingFile, u8"缺少文件 FILE。"},
       {"kUsageMissingMessage", kUsageMissingMessage,

@@ -30,8 +30,8 @@ _quorvane() {
   case ${COMP_WORDS[1]-} in
     glyphs | show | diff | message) [ "$at" -ge 2 ] && command=${COMP_WORDS[1]} ;;
     help)
-      # quorvane help COMMAND: the help of one command.
-      [ "$at" -eq 2 ] && mapfile -t COMPREPLY < <(compgen -W "glyphs show diff message" -- "$cur")
+      # quorvane help COMMAND: the help of one command (help its own).
+      [ "$at" -eq 2 ] && mapfile -t COMPREPLY < <(compgen -W "glyphs show diff message help" -- "$cur")
       return ;;
   esac
 

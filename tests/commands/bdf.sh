@@ -140,7 +140,9 @@ COLUMNS=80 timeout 60 "${tool[@]}" show rows.hex --map rows.tsv \
   --message-from chars.txt --ascii >one.band
 cmp -s one.band two.band || fail "show --message: $(od -c stderr | head -3)"
 # The other way round 日 is at 77 first, a slot the file has nothing of.
-timeout 60 "${tool[@]}" show rows.hex --map second.tsv --map first.tsv \
+# (The message is UTF-8: under the C locale an argument above ASCII is
+# refused.)
+LC_ALL=C.UTF-8 timeout 60 "${tool[@]}" show rows.hex --map second.tsv --map first.tsv \
   --message 日本 --ascii >/dev/null 2>stderr
 status=$?
 [ "$status" = 1 ] || fail "second map first: status $status, not 1"

@@ -109,12 +109,46 @@ usage='
                       [--outlines] [--outline-size N] [--outline-box WxH[+X+Y]]
                       [--map FILE] [--hex FILE]
 详见 quorvane glyphs --help'
-refusal "numbers past 5119" '字序号超出范围：从 5118 起的 3 个字符将超过 5119。' \
+# A BDF cut inside a glyph, then blank lines: cut after the last line
+# that holds anything (line 12), not after the last line of all.
+printf 'STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nSTARTCHAR a\nENCODING 97\nBBX 8 1 0 0\nBITMAP\nFF\nENDCHAR\nSTARTCHAR b\nENCODING 98\nBBX 8 1 0 0\nBITMAP\n\n\n' >cut-then-blank.bdf
+refusal "a BDF cut in a glyph's bitmap, then blank lines" \
+  "无法使用字体文件 'cut-then-blank.bdf'：这不是可用的点阵字体文件（PSF 或 BDF）：第 13 行有误。" \
+  cut-then-blank.bdf --chars a --map map.tsv --hex display.hex
+printf 'STARTFONT 2.1\nFONTBOUNDINGBOX 8 8 0 0\nSTARTCHAR a\nENCODING 97\nBBX 8 1 0 0\nBITMAP\nFF\nENDCHAR\nSTARTCHAR b\nENCODING 98\n\r\n\n' >cut-then-blank.bdf
+refusal "a BDF cut in a glyph, then blank lines" \
+  "无法使用字体文件 'cut-then-blank.bdf'：字体文件已损坏或不完整：文件在第 10 行就结束了，字形没有写完。" \
+  cut-then-blank.bdf --chars a --map map.tsv --hex display.hex
+# Under the C locale the arguments' character set is ASCII alone, and the
+# tool writes GBK: bytes above ASCII (here GBK 迎, which is also UTF-8
+# U+04ED) are refused, not taken for some character set's.
+refusal "bytes above ASCII under the C locale" \
+  "--chars '\\xD3\\xAD' 含有 ASCII 以外的字节，而区域设置的字符集只有 ASCII（如 LC_ALL=C），无法确定是哪些字符：请在 UTF-8 区域设置下运行（如 LC_ALL=C.UTF-8），或用 U+XXXX 写出字符。" \
+  "$font" --chars $'\xD3\xAD' --map map.tsv --hex display.hex
+# Past the last number: which --first would hold them, when one would.
+refusal "numbers past 5119" '字序号超出范围：从 5118 起的 3 个字符将超过 5119；--first 须为 1 到 5117 之间的数字。' \
   "$font" --chars U+4E00-U+4E02 --first 5118 --map map.tsv --hex display.hex
+refusal "two at 5119" '字序号超出范围：从 5119 起的 2 个字符将超过 5119；--first 须为 1 到 5118 之间的数字。' \
+  "$font" --chars U+4E00,U+4E01 --first 5119 --map map.tsv --hex display.hex
+refusal "5119 characters from 2" '字序号超出范围：从 2 起的 5119 个字符将超过 5119；--first 须为 1。' \
+  "$font" --chars U+4E00-U+61FE --first 2 --map map.tsv --hex display.hex
+refusal "5120 characters" '字序号超出范围：从 1 起的 5120 个字符将超过 5119。' \
+  "$font" --chars U+4E00-U+61FF --map map.tsv --hex display.hex
 refusal "a set of empty parts" "字符集中没有字符。" \
   "$font" --chars ,,, --map map.tsv --hex display.hex
-refusal "a part that does not parse" "无法解析字符集中的 'U+zz'。" \
-  "$font" --chars U+4E00,U+zz --map map.tsv --hex display.hex
+# A part that does not parse: named, with what a set is made of.
+made_of='：每个部分须为 U+XXXX、从低到高的范围 U+XXXX-U+YYYY、gb2312-1、gb2312-2、gb2312-symbols、gb2312、ascii 或文字，以逗号连接。'
+while IFS='|' read -r set part; do
+  refusal "the set $set" "无法解析字符集中的 '$part'$made_of" \
+    "$font" --chars "$set" --map map.tsv --hex display.hex
+done <<'SETS'
+U+4E00,U+zz|U+zz
+gb2312-3|gb2312-3
+A,gb2312-|gb2312-
+U+4E00-U+4DFF|U+4E00-U+4DFF
+U+4E00,U+110000|U+110000
+U+4E00-|U+4E00-
+SETS
 refusal "no --chars-from file" "无法读取文件 'none.txt'：文件不存在。" \
   "$font" --chars-from none.txt --map map.tsv --hex display.hex
 refusal "a folder as --chars-from" "无法读取文件 'folder'：是文件夹，不是文件。" \

@@ -2,8 +2,9 @@
 # Each command's help, asked three ways (CMD --help, CMD -h, help CMD) and
 # beside other arguments: the same text on standard output, status 0,
 # nothing on standard error, nothing read or written; the overview alike
-# through --help, -h and help; help with a word that names no command is a
-# usage error.
+# through --help, -h and help, and beside the dialogue's options; help help
+# is the help's own; help with a word that names no command is a usage
+# error that lists the commands.
 #
 #   help_forms.sh TOOL...
 set -uo pipefail
@@ -74,11 +75,36 @@ status=$?
 [ "$status" = 2 ] || fail "show --message -h: status $status"
 [ ! -s value.out ] || fail "show --message -h printed the help"
 
-# help with a word that names no command.
-LC_ALL=C "$@" help nosuch </dev/null >nosuch.out 2>nosuch.err
+# help with a word that names no command: a usage error that lists the
+# commands help takes.
+for word in nosuch glyph helpp; do
+  LC_ALL=C "$@" help "$word" </dev/null >nosuch.out 2>nosuch.err
+  status=$?
+  [ "$status" = 2 ] || fail "help $word: status $status"
+  [ ! -s nosuch.out ] || fail "help $word: standard output: $(cat nosuch.out)"
+  grep -qx 'COMMAND 须为 glyphs、show、message 或 help。' <(iconv -f GBK -t UTF-8 nosuch.err) ||
+    fail "help $word does not list the commands: $(iconv -f GBK -t UTF-8 nosuch.err)"
+done
+
+# help help: the help's own help, not the overview and no usage error.
+run help-help "$@" help help
+iconv -f GBK -t UTF-8 help-help.out >help-help.utf8
+[ "$(head -n 1 help-help.utf8)" = "用法：quorvane help [COMMAND]" ] ||
+  fail "help help begins '$(head -n 1 help-help.utf8)'"
+grep -q '^退出状态：$' help-help.utf8 || fail "help help says no exit status"
+cmp -s help-help.out overview.out && fail "help help is the overview"
+LC_ALL=C "$@" help help extra </dev/null >extra.out 2>extra.err
 status=$?
-[ "$status" = 2 ] || fail "help nosuch: status $status"
-[ ! -s nosuch.out ] || fail "help nosuch: standard output: $(cat nosuch.out)"
+[ "$status" = 2 ] || fail "help help extra: status $status"
+grep -q "^多余的参数 'extra'。$" <(iconv -f GBK -t UTF-8 extra.err) || fail "help help extra: $(iconv -f GBK -t UTF-8 extra.err)"
+
+# The overview's -h, like each command's, stands anywhere an option may,
+# and the dialogue neither starts nor makes its file.
+run overview-beside "$@" --hex new.hex --help
+cmp -s overview.out overview-beside.out || fail "--hex new.hex --help is not --help"
+run overview-beside-h "$@" --version -h
+cmp -s overview.out overview-beside-h.out || fail "--version -h is not --help"
+[ ! -e new.hex ] || fail "--hex new.hex --help made new.hex"
 
 # The three forms, under a UTF-8 locale as well.
 if LC_ALL=C.UTF-8 "$@" glyphs -h >utf8-h.out 2>/dev/null &&

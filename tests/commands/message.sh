@@ -121,7 +121,7 @@ status=$?
 [ "$status" = 0 ] || fail "status $status, not 0: $(cat stderr)"
 COLUMNS=80 timeout 60 "${tool[@]}" show display.hex --numbers 34 --ascii |
   sed -n '4,11p' >one
-COLUMNS=8 timeout 60 "${tool[@]}" show display.hex --map map.tsv --message 界 \
+COLUMNS=8 LC_ALL=C.UTF-8 timeout 60 "${tool[@]}" show display.hex --map map.tsv --message 界 \
   --ascii >band-one 2>stderr
 sed -n 1,8p band-one >band-one.rows
 cmp -s one band-one.rows || fail "界: $(paste one band-one.rows)"

@@ -129,6 +129,45 @@ name="a batch from a pipe"
   timeout 60 "${tool[@]}" show - --batch >stdout
 cmp -s "$expected/misaki-4e00-4e06.txt" stdout || fail "stdout: $(cat stdout)"
 
+# Data beside or above the character area (made by srec_cat): the first
+# line counts the bytes above it, so a file of such data alone does not
+# read as an empty one; none above, none said.
+while IFS='|' read -r from to said_line; do
+  name="data from $from to $to"
+  "$srec_cat" -generate "$from" "$to" -constant 0x5A -o beside.hex -intel \
+    -disable=exec_start_address || fail "srec_cat"
+  timeout 60 "${tool[@]}" show beside.hex >stdout 2>stderr
+  status=$?
+  [ "$status" = 0 ] || fail "status $status, not 0"
+  [ ! -s stderr ] || fail "stderr: $(iconv -f GBK -t UTF-8 stderr)"
+  [ "$(head -n 1 stdout | iconv -f GBK -t UTF-8)" = "$said_line" ] ||
+    fail "first line: $(head -n 1 stdout | iconv -f GBK -t UTF-8)"
+done <<'ABOVE'
+0x20000|0x20010|找到 0 个字符，0 个字位为已擦除的存储器（8 个字节均为 0xFF），0 个字节不在字符字位中，另有 16 个字节位于字符区之上（0xFFFF 以上的地址）。
+0x10000|0x10001|找到 0 个字符，0 个字位为已擦除的存储器（8 个字节均为 0xFF），0 个字节不在字符字位中，另有 1 个字节位于字符区之上（0xFFFF 以上的地址）。
+0xFFFE|0x10002|找到 0 个字符，0 个字位为已擦除的存储器（8 个字节均为 0xFF），2 个字节不在字符字位中，另有 2 个字节位于字符区之上（0xFFFF 以上的地址）。
+0xFFFF|0x10000|找到 0 个字符，0 个字位为已擦除的存储器（8 个字节均为 0xFF），1 个字节不在字符字位中。
+0xFFC8|0x10008|找到 1 个字符，0 个字位为已擦除的存储器（8 个字节均为 0xFF），48 个字节不在字符字位中，另有 8 个字节位于字符区之上（0xFFFF 以上的地址）。
+ABOVE
+
+# Standard input reads as a file of the same bytes: one status, one
+# output, one reason, CRs and all.
+record=':080000000102030405060708D4'
+for bytes in "$record\n:00000001FF\r\n" "$record\r\r\n:00000001FF\n" \
+  "$record\n:00000001FF\r" "5\r\r\n0x01,0x02,0x03,0x04,0x05,0x06,0x07,0x08\n"; do
+  name="standard input as a file: $bytes"
+  printf "$bytes" >same.hex
+  timeout 60 "${tool[@]}" show same.hex >file.out 2>file.err
+  file_status=$?
+  timeout 60 "${tool[@]}" show - <same.hex >input.out 2>input.err
+  input_status=$?
+  [ "$input_status" = "$file_status" ] || fail "status $input_status from standard input, $file_status from the file"
+  cmp -s file.out input.out || fail "the outputs differ"
+  [ "$(sed "s/'same.hex'/'-'/" file.err)" = "$(cat input.err)" ] ||
+    fail "said $(iconv -f GBK -t UTF-8 input.err), not $(iconv -f GBK -t UTF-8 file.err)"
+done
+[ "$file_status" = 2 ] || fail "the batch's CR CR LF: status $file_status"
+
 refusal() {
   name=$1
   local said_text=$2

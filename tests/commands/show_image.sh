@@ -68,15 +68,25 @@ outputs() {
   timeout 600 "${tool[@]}" show "$1" --batch --numbers 3000-3003,5119 \
     >"$2.numbers" 2>&1
   echo "status $?" >>"$2.numbers"
-  COLUMNS=40 timeout 600 "${tool[@]}" show "$1" --map map.tsv \
+  COLUMNS=40 LC_ALL=C.UTF-8 timeout 600 "${tool[@]}" show "$1" --map map.tsv --ascii \
     --message "$(printf '\344\270\200\344\270\201\344\270\203\344\270\207\344\270\210\344\270\211\344\270\212\344\270\213')" \
     >"$2.bands" 2>&1
   echo "status $?" >>"$2.bands"
 }
 
+# Data above the area is counted on the first line of the one that has
+# it, after what the area alone says; the rest is the area's alone.
 same() {
-  local kind
-  for kind in sheet sheet.err batch numbers bands; do
+  local kind first second
+  first=$(head -n 1 "$1.sheet")
+  second=$(head -n 1 "$2.sheet")
+  [ "$first" = "$second" ] ||
+    [[ $first == "${second%$(gbk '。')}$(gbk '，另有 ')"* ]] ||
+    [[ $second == "${first%$(gbk '。')}$(gbk '，另有 ')"* ]] ||
+    fail "first lines: $(iconv -f GBK -t UTF-8 <<<"$first$second")"
+  cmp -s <(tail -n +2 "$1.sheet") <(tail -n +2 "$2.sheet") ||
+    fail "sheet differs: $(diff "$1.sheet" "$2.sheet" | head -5)"
+  for kind in sheet.err batch numbers bands; do
     cmp -s "$1.$kind" "$2.$kind" ||
       fail "$kind differs: $(diff "$1.$kind" "$2.$kind" | head -5)"
   done

@@ -147,12 +147,12 @@ message --map map.tsv AB --fromat c                                  | 没有选
 --hx display.hex                                                     | 命令行参数有误：'--hx'。\n没有选项 '--hx'，是不是 --hex？
 --hex                                                                | 命令行参数有误：'--hex'。\n--hex 缺少值：须为文件名。
 --hex display.hex --hex other.hex                                    | 命令行参数有误：'--hex'。\n--hex 只能给一次。
---help --version                                                     | 命令行参数有误：'--version'。\n--help 须单独使用。
+--version --hex display.hex                                           | 命令行参数有误：'--hex'。\n--version 须单独使用。
 --help=yes                                                           | 命令行参数有误：'--help=yes'。\n--help 不带值，却给了 'yes'。
 glyph font.bdf --chars A                                             | 命令行参数有误：'glyph'。\n没有命令 'glyph'，是不是 glyphs？
 --hex display.hex ''                                                 | 命令行参数有误：''。\n多余的参数 ''。
-help nosuch                                                          | 没有命令 'nosuch'。
-help mesage                                                          | 没有命令 'mesage'，是不是 message？
+help nosuch                                                          | 没有命令 'nosuch'。\nCOMMAND 须为 glyphs、show、message 或 help。
+help mesage                                                          | 没有命令 'mesage'，是不是 message？\nCOMMAND 须为 glyphs、show、message 或 help。
 help show extra                                                      | 多余的参数 'extra'。
 CASES
 

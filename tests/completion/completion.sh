@@ -45,7 +45,7 @@ quorvane_g                                  | glyphs
 quorvane_h                                  | help
 quorvane_-                                  | --help --hex --version -h
 quorvane_--                                 | --help --hex --version
-quorvane_help_                              | diff glyphs message show
+quorvane_help_                              | diff glyphs help message show
 quorvane_help_s                             | show
 quorvane_help_show_                         |
 quorvane_--hex_                             | display.hex font.bdf font.ttf fonts map.tsv

@@ -96,9 +96,22 @@ mkdir own
 cp valid own/writeonly.hex
 chown nobody:nogroup own own/writeonly.hex
 chmod 0200 own/writeonly.hex
-refused "没有权限。" own/writeonly.hex "${as_user[@]}"
+refused "没有权限读取。" own/writeonly.hex "${as_user[@]}"
 printf '1\n0x01,0x02\n' | timeout 20 "${as_user[@]}" "$tool" --hex own/writeonly.hex >out/stdout 2>out/stderr
 [ "$?" = 2 ] && cmp -s valid own/writeonly.hex || fail "the file was overwritten"
+
+name="no permission at all, as its owner"
+# Mode 000: it can be neither read nor written; not being able to read it
+# comes first, and it is no read-only file.
+cp valid own/shut.hex
+chown nobody:nogroup own/shut.hex
+chmod 0000 own/shut.hex
+refused "没有权限读取。" own/shut.hex "${as_user[@]}"
+
+name="another user's unreadable file"
+cp valid own/root-only.hex
+chmod 0600 own/root-only.hex
+refused "没有权限读取。" own/root-only.hex "${as_user[@]}"
 
 name="no such folder"
 refused "文件夹不存在。" missing/display.hex
