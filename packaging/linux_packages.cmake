@@ -1,7 +1,7 @@
 # The Linux install tree, a Debian package and a tarball of the same tree.
 
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(FILES ${page_files} DESTINATION "${QUORVANE_PAGE_DIR}")
+install(FILES ${page_files} ${page_built_files} DESTINATION "${QUORVANE_PAGE_DIR}")
 # The README and the user's pages it links to, beside it as in the source
 # tree, speaking of the installed tool and page.
 include(installed_text.cmake)
