@@ -162,3 +162,16 @@ test('BDF numbers are read, and written in refusals, by the core as by the comma
     });
   }
 });
+
+// A file's name the page gives in UTF-8 comes out in the messages in GBK
+// with the tool's texts, as the command in a UTF-8 locale says it.
+test('a Chinese file name is named in a refusal as the command names it', async () => {
+  const files = { '字体文件.bdf': Buffer.from('no font\n') };
+  const args = ['glyphs', '字体文件.bdf', '--chars', 'A'];
+  const core = await coreRun(files, args);
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), bytes);
+  const command = spawnSync(TOOL, args, { cwd: folder, env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  assert.equal(core.status, command.status);
+  assert.equal(new TextDecoder('gbk').decode(Buffer.from(core.err, 'latin1')), command.stderr.toString('utf8'));
+  assert.match(command.stderr.toString('utf8'), /字体文件\.bdf/);
+});
