@@ -1,7 +1,5 @@
 #include "commands/platform_web.h"
 
-#include <emscripten.h>
-
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -12,35 +10,12 @@
 #include "fonts/font_failures.h"
 #include "fonts/utf8.h"
 
+// The GBK bytes of `codePoint` (lead << 8 | trail) from the browser's
+// decoder, 0 when GBK has no such character (web/core/gbk.js).
+extern "C" int quorvane_gbk_bytes_of(int codePoint);
+
 namespace quorvane {
 namespace {
-
-// The GBK bytes of `codePoint` (one or two) from the browser's GBK
-// decoder, read backwards: 0 when GBK has no such character. The table is
-// made once a page, on the module's object.
-// clang-format off
-EM_JS(int, gbkBytesOf, (int codePoint), {
-  if (!Module.gbkOfCodePoint) {
-    const table = new Map();
-    const decoder = new TextDecoder('gbk', {fatal : true});
-    for (let lead = 0x81; lead <= 0xFE; ++lead) {
-      for (let trail = 0x40; trail <= 0xFE; ++trail) {
-        if (trail === 0x7F) continue;
-        try {
-          const text = decoder.decode(new Uint8Array([ lead, trail ]));
-          const characters = Array.from(text);
-          if (characters.length !== 1) continue;
-          const code = characters[0].codePointAt(0);
-          if (!table.has(code)) table.set(code, (lead << 8) | trail);
-        } catch (e) {
-        }
-      }
-    }
-    Module.gbkOfCodePoint = table;
-  }
-  return Module.gbkOfCodePoint.get(codePoint) || 0;
-});
-// clang-format on
 
 // A file the page handed in, or one a command wrote in this run.
 class WebStore : public HexStore {
@@ -112,7 +87,7 @@ class WebPlatform : public Platform {
     if (codePoint < 0x80) {
       return std::string(1, static_cast<char>(codePoint));
     }
-    const int bytes = gbkBytesOf(static_cast<int>(codePoint));
+    const int bytes = quorvane_gbk_bytes_of(static_cast<int>(codePoint));
     if (bytes == 0) {
       return std::nullopt;
     }
