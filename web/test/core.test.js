@@ -175,3 +175,14 @@ test('a Chinese file name is named in a refusal as the command names it', async 
   assert.equal(new TextDecoder('gbk').decode(Buffer.from(core.err, 'latin1')), command.stderr.toString('utf8'));
   assert.match(command.stderr.toString('utf8'), /字体文件\.bdf/);
 });
+
+// A file beyond the largest font either takes is refused for its size, by
+// the core as by the command, before it is read as a font.
+test('a font file one byte beyond 64 MiB is refused by the core as by the command', async () => {
+  const files = { 'huge.psf': Buffer.alloc(64 * 1048576 + 1) };
+  const args = ['glyphs', 'huge.psf', '--chars', 'A'];
+  const core = await coreRun(files, args);
+  assert.equal(core.status, 2);
+  assert.deepEqual(core, commandRun(files, args));
+  fs.rmSync(path.join(folder, 'huge.psf'));
+});
