@@ -1,9 +1,9 @@
 #include "fonts/bdf_number.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <system_error>
+
+#include "fonts/double_text.h"
 
 namespace quorvane {
 namespace {
@@ -33,15 +33,11 @@ std::optional<double> prefixedInteger(std::string_view digits, int base) {
     return std::nullopt;
   }
   if (base == 16) {
-    double value = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                        std::chars_format::hex);
-    if (error == std::errc::result_out_of_range) {
+    const std::optional<ReadDouble> read = readHexDigits(digits);
+    if (!read || read->range == DoubleRange::kTooLarge) {
       return std::nullopt;  // Infinity
     }
-    return end == digits.data() + digits.size() ? std::optional(value)
-                                                : std::nullopt;
+    return read->value;
   }
   // Octal and binary digits convert exactly into hexadecimal ones.
   const int bitsPerDigit = base == 8 ? 3 : 1;
@@ -111,22 +107,13 @@ std::optional<double> decimalNumber(std::string_view text) {
   if (text == "Infinity" || !isDecimalLiteral(text)) {
     return std::nullopt;
   }
-  double value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Too small a magnitude rounds to zero; too large one is Infinity,
-    // which is no integer.
-    const std::size_t exponent = text.find_first_of("eE");
-    if (exponent == std::string_view::npos ||
-        text.substr(exponent + 1, 1) != "-") {
-      return std::nullopt;
-    }
-    value = 0;
-  } else if (error != std::errc() || end != text.data() + text.size()) {
+  const std::optional<ReadDouble> read = readDecimal(text);
+  // Too small a magnitude rounds to zero; too large one is Infinity,
+  // which is no integer.
+  if (!read || read->range == DoubleRange::kTooLarge) {
     return std::nullopt;
   }
-  return negative ? -value : value;
+  return negative ? -read->value : read->value;
 }
 
 }  // namespace
@@ -167,15 +154,7 @@ std::string numberText(double value) {
   if (value == 0) {
     return "0";  // -0 as well
   }
-  // Plain digits need at most 22 characters below 1e21; an exponent form
-  // at most 24.
-  char buffer[32];
-  const auto result = std::fabs(value) < 1e21
-                          ? std::to_chars(buffer, buffer + sizeof buffer, value,
-                                          std::chars_format::fixed, 0)
-                          : std::to_chars(buffer, buffer + sizeof buffer, value,
-                                          std::chars_format::scientific);
-  return {buffer, result.ptr};
+  return std::fabs(value) < 1e21 ? fixedText(value) : scientificText(value);
 }
 
 }  // namespace quorvane

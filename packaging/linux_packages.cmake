@@ -1,7 +1,7 @@
 # The Linux install tree, a Debian package and a tarball of the same tree.
 
 install(TARGETS ${QUORVANE_INSTALLED_TOOL} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(FILES ${page_files} DESTINATION "${QUORVANE_PAGE_DIR}")
+install(FILES ${page_files} ${page_built_files} DESTINATION "${QUORVANE_PAGE_DIR}")
 # The READMEs, the records of changes and the user's pages they link to,
 # in Chinese and English, beside them as in the source tree, speaking of
 # the installed tool and page. Without a Debian package's copyright file,

@@ -24,6 +24,8 @@ foreach(page_file IN LISTS page_files)
   quorvane_crlf_copy("${page_file}" "${crlf_dir}/${name}")
   install(FILES "${crlf_dir}/${name}" DESTINATION .)
 endforeach()
+# The page's core as it was built: one line of script, no text to convert.
+install(FILES ${page_built_files} DESTINATION .)
 # Each README, then what the zip itself holds and FreeType's credit, which
 # its licence (FTL.txt, beside it) asks of a program built with it, in the
 # README's language (windows_zip_readme.md for README.md,

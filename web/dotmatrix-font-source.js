@@ -7,43 +7,91 @@
 (function (page) {
   'use strict';
 
-  const fonts = window.DotMatrixFonts;
-  const sfnt = window.DotMatrixSfnt;
+  const pack = window.DotMatrixPack;
   const { $, showStatus, actionButton } = page;
 
-  const NOT_A_FONT = '这不是可用的字体文件（PSF、BDF、TTF、OTF 或 TTC），字库和点阵都没有改动。';
-  const UNREADABLE_OUTLINES = '浏览器无法读取这个字体的轮廓，字库和点阵都没有改动。';
-
   // The open font files, in the order characters are looked for:
-  // { file, name, describe, glyphMaker, outline }, outline the loaded face
-  // of a TrueType or OpenType font (null for a bitmap font).
+  // { file, name, describe }, each handed to the tool's core under its
+  // name, which is the name the command's messages and map give it.
   const fileFonts = [];
 
   function firstCharacter(text) {
     return Array.from(text)[0] || '';
   }
 
-  // Returns a function from a code point to { grid, font }, font the name
-  // of the font that gave the glyph (the file's name, as the map of
-  // `quorvane glyphs` names it), or to null when no font in use has it.
-  // The fonts' settings are read once, for a whole set.
-  function glyphSource() {
+  const codePointPart = (codePoint) => `U+${codePoint.toString(16).toUpperCase().padStart(4, '0')}`;
+
+  // The batch the command writes (a number line, then a byte line) as
+  // { number: bytes }.
+  function batchOf(bytes) {
+    const lines = new TextDecoder().decode(bytes).split('\n');
+    const placed = new Map();
+    for (let i = 0; i + 1 < lines.length; i += 2) placed.set(Number(lines[i]), pack.parseLine(lines[i + 1]).bytes);
+    return placed;
+  }
+
+  // map.tsv's font column by number.
+  function fontsOfMap(bytes) {
+    const fontOf = new Map();
+    if (!bytes) return fontOf;
+    const lines = new TextDecoder().decode(bytes).split('\n').slice(1);
+    for (const line of lines) {
+      const fields = line.split('\t');
+      if (fields.length > 1) fontOf.set(Number(fields[0]), fields[fields.length - 1]);
+    }
+    return fontOf;
+  }
+
+  // The arguments `quorvane glyphs` takes for the open files, in order:
+  // outline fonts drawn as --outlines draws them.
+  const glyphsArguments = (set) => [
+    'glyphs',
+    ...fileFonts.map((entry) => entry.name),
+    '--chars',
+    set,
+    '--outlines',
+    '--skip-missing',
+    '--map',
+    'map.tsv',
+  ];
+
+  // The glyphs of `codePoints` from the open files, through the command's
+  // own run of fonts: each { grid, font }, or null where no font has it.
+  // Throws an Error whose message is the command's words when a font is
+  // refused.
+  function fileGlyphs(codePoints) {
+    const result = page.core.run(glyphsArguments(codePoints.map(codePointPart).join(',')));
+    if (result.status === 2) throw new Error(result.err);
+    const placed = batchOf(result.out);
+    const fontOf = fontsOfMap(result.written('map.tsv'));
+    return codePoints.map((codePoint, i) => {
+      const bytes = placed.get(i + 1);
+      return bytes ? { grid: pack.unpack(bytes, pack.DEFAULT_OPTIONS), font: fontOf.get(i + 1) || '' } : null;
+    });
+  }
+
+  // Returns a function from a list of code points to their glyphs, each
+  // { grid, font }, font the name of the font that gave the glyph (the
+  // file's name, as the map of `quorvane glyphs` names it), or null when
+  // no font in use has it. The fonts' settings are read once, for a whole
+  // set.
+  function glyphRun() {
     if (fileFonts.length === 0) {
       const make = page.outline.glyphMaker();
       const font = page.outline.label();
-      return (codePoint) => {
-        const grid = make(codePoint);
-        return grid && { grid, font };
-      };
+      return (codePoints) =>
+        codePoints.map((codePoint) => {
+          const grid = make(codePoint);
+          return grid && { grid, font };
+        });
     }
-    const makers = fileFonts.map((entry) => [entry.name, entry.glyphMaker()]);
-    return (codePoint) => {
-      for (const [font, make] of makers) {
-        const grid = make(codePoint);
-        if (grid) return { grid, font };
-      }
-      return null;
-    };
+    return fileGlyphs;
+  }
+
+  // The same for one code point at a time.
+  function glyphSource() {
+    const run = glyphRun();
+    return (codePoint) => run([codePoint])[0];
   }
 
   function fontLabel() {
@@ -69,7 +117,13 @@
       return;
     }
     const codePoint = character.codePointAt(0);
-    const glyph = glyphSource()(codePoint);
+    let glyph;
+    try {
+      glyph = glyphSource()(codePoint);
+    } catch (error) {
+      showStatus('render-status', `${error.message || error} 点阵未改动。`, 'error');
+      return;
+    }
     if (!glyph) {
       const label = window.DotMatrixCharsets.codePointLabel(codePoint);
       const text = `字体 ${fontLabel()} 里没有“${character}”（${label}），点阵未改动。`;
@@ -81,93 +135,26 @@
     page.grid.put(glyph.grid, codePoint, glyph.font);
   }
 
-  async function fileBytes(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    if (!fonts.isGzip(bytes)) return bytes;
-    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
-  }
-
-  // A TrueType or OpenType font (a collection's first font, the one the
-  // command reads), loaded into the browser and drawn as a font of the
-  // system is: { entry } or { error }.
-  async function outlineFont(file, found) {
-    let outline;
-    try {
-      await page.outline.loaded;
-      outline = await page.outline.loadFontFile(found.face);
-    } catch (error) {
-      return { error: UNREADABLE_OUTLINES };
-    }
-    const family = found.name ? ` ${found.name}` : '';
-    const kind = `${found.kind === 'OpenType' ? 'OpenType' : 'TrueType'}`;
-    const opened =
-      found.kind === 'TTC'
-        ? `字体集合，共 ${found.faces} 个字体，用第一个${family}（同 quorvane glyphs）`
-        : `${kind} 字体${family}`;
-    const describe = found.kind === 'TTC' ? `${file.name}（字体集合第 1 个${family}）` : `${file.name}（${kind}）`;
-    return {
-      entry: {
-        file,
-        name: file.name,
-        describe,
-        opened: `${opened}，按字号和阈值绘制`,
-        outline,
-        glyphMaker: () => page.outline.glyphMaker(outline.family),
-      },
-    };
-  }
-
-  // A TrueType font with a bitmap strike of at most 8 x 8 (Misaki Gothic's
-  // 8 x 8) is drawn from the strike, as the command draws it, dot for dot.
-  function strikeFont(file, found) {
-    const { font } = found.strike;
-    const { width, height } = font;
-    const family = found.name ? ` ${found.name}` : '';
-    const collection = found.kind === 'TTC' ? `字体集合第 1 个字体${family}` : `TrueType 字体${family}`;
-    return {
-      entry: {
-        file,
-        name: file.name,
-        describe: `${file.name}（TrueType 点阵，${width} × ${height} 点）`,
-        opened: `${collection}的 ${width} × ${height} 点阵`,
-        outline: null,
-        glyphMaker: () => (codePoint) => font.glyphFor(codePoint),
-      },
-    };
-  }
-
-  function bitmapFont(file, font) {
-    const { kind, width, height, characterCount } = font;
-    return {
-      entry: {
-        file,
-        name: file.name,
-        describe: `${file.name}（${kind}，${width} × ${height} 点）`,
-        opened: `${kind}，字形 ${width} × ${height} 点，${characterCount} 个字符`,
-        outline: null,
-        glyphMaker: () => (codePoint) => font.glyphFor(codePoint),
-      },
-    };
-  }
-
+  // Opens a font file as `quorvane glyphs FILE --outlines` opens it:
+  // { entry } or { error }, the error in the command's words.
   async function readFontFile(file) {
-    let bytes;
     try {
-      bytes = await fileBytes(file);
+      await page.core.ready;
     } catch (error) {
-      return { error: NOT_A_FONT };
+      return { error: page.core.LOAD_FAILED };
     }
-    if (sfnt.sfntKind(bytes)) {
-      const found = sfnt.readSfnt(bytes);
-      if (!found) return { error: NOT_A_FONT };
-      if (!found.strike) return outlineFont(file, found);
-      if (found.strike.tooLarge) return { error: fonts.tooLargeText(found.strike.tooLarge) };
-      return strikeFont(file, found);
+    try {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      page.core.handFile(file.name, bytes);
+      const result = page.core.run(['glyphs', file.name, '--chars', 'U+0020', '--outlines']);
+      if (result.status === 2) {
+        page.core.dropFile(file.name);
+        return { error: result.err };
+      }
+    } catch (error) {
+      return { error: `无法读取 ${file.name}：${error.message || error}` };
     }
-    const result = fonts.readFont(bytes);
-    if (result.error) return { error: result.error === fonts.NOT_A_FONT ? NOT_A_FONT : result.error };
-    return bitmapFont(file, result.font);
+    return { entry: { file, name: file.name, describe: file.name } };
   }
 
   const sameFile = (a, b) => a.name === b.name && a.size === b.size && a.lastModified === b.lastModified;
@@ -181,7 +168,10 @@
     const input = $('font-file');
     const chosen = Array.from(input.files);
     input.value = '';
-    opening = opening.then(() => addFontFiles(chosen));
+    // A failure of one opening is said and never stops the next.
+    opening = opening
+      .then(() => addFontFiles(chosen))
+      .catch((error) => showStatus('font-file-status', `无法打开字体文件：${error.message || error}`, 'error'));
   }
 
   async function addFontFiles(chosen) {
@@ -196,12 +186,12 @@
       const result = await readFontFile(file);
       if (result.error) {
         refused = true;
-        said.push(`无法打开 ${file.name}：${result.error}仍在用 ${fontLabel()}。`);
+        said.push(`${result.error} 仍在用 ${fontLabel()}。`);
         continue;
       }
       fileFonts.push(result.entry);
       const place = fileFonts.length > 1 ? `排在第 ${fileFonts.length} 位，前面的字体没有的字符取自它。` : '';
-      said.push(`已打开 ${file.name}：${result.entry.opened}。${place}`);
+      said.push(`已打开 ${file.name}。${place}`);
     }
     showStatus('font-file-status', said.join(' '), refused ? 'error' : 'ok');
     showFontSource();
@@ -209,7 +199,7 @@
   }
 
   function closeFont(entry) {
-    if (entry.outline) page.outline.unloadFontFile(entry.outline);
+    if (page.core.isReady()) page.core.dropFile(entry.name);
   }
 
   function closeAllFonts() {
@@ -275,9 +265,9 @@
 
   function showFontSource() {
     const anyFile = fileFonts.length > 0;
-    // The size and threshold draw outline fonts, files or the system's;
-    // a list of bitmap fonts alone has no use for them.
-    $('outline-settings').disabled = anyFile && !fileFonts.some((entry) => entry.outline);
+    // The size and threshold draw the fonts of the system; the files'
+    // outlines are drawn as the command draws them (--outlines).
+    $('outline-settings').disabled = anyFile;
     $('font-family').disabled = anyFile;
     $('font-name').disabled = anyFile;
     $('close-font').hidden = !anyFile;
@@ -307,5 +297,5 @@
     });
   }
 
-  page.fontSource = { wire, glyphSource, showInUse: showFontInUse };
+  page.fontSource = { wire, glyphSource, glyphRun, showInUse: showFontInUse };
 })(window.DotMatrixPage);

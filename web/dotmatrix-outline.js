@@ -222,27 +222,8 @@
     };
   }
 
-  // Loads a TrueType or OpenType font's bytes as a family of the page's own
-  // (never a name an installed font could answer to); resolves to
-  // { family, face }, or rejects when the browser cannot read the font.
-  let loadedFaces = 0;
-  async function loadFontFile(bytes) {
-    loadedFaces += 1;
-    const name = `QuorvaneFontFile${loadedFaces}`;
-    const face = new FontFace(name, bytes);
-    await face.load();
-    document.fonts.add(face);
-    return { family: `"${name}"`, face };
-  }
-
-  function unloadFontFile(loaded) {
-    document.fonts.delete(loaded.face);
-  }
-
   page.outline = {
     loaded: blankFontsLoaded,
-    loadFontFile,
-    unloadFontFile,
     label: () => systemFont.label,
     choose: chooseSystemFont,
     glyphMaker,

@@ -75,19 +75,26 @@
   }
 
   // Makes the glyphs of the set, a slice at a time; null when cancelled.
+  // A refused font ends it with an Error in the command's words.
   async function makeGlyphs(set, first, run) {
-    const glyphOf = page.fontSource.glyphSource();
+    const glyphsOf = page.fontSource.glyphRun();
     const added = [];
     const missing = [];
     let i = 0;
+    let slice = 64;
     while (i < set.count) {
-      const sliceEnd = performance.now() + SLICE_MS;
-      do {
-        const glyph = glyphOf(set.at(i));
-        if (glyph) added.push({ number: first + i, grid: glyph.grid, character: set.at(i), font: glyph.font });
-        else missing.push({ number: first + i, codePoint: set.at(i) });
-        i++;
-      } while (i < set.count && performance.now() < sliceEnd);
+      const started = performance.now();
+      const codePoints = [];
+      for (let k = i; k < Math.min(set.count, i + slice); k++) codePoints.push(set.at(k));
+      glyphsOf(codePoints).forEach((glyph, k) => {
+        const number = first + i + k;
+        if (glyph) added.push({ number, grid: glyph.grid, character: codePoints[k], font: glyph.font });
+        else missing.push({ number, codePoint: codePoints[k] });
+      });
+      i += codePoints.length;
+      // As many glyphs a slice as take about SLICE_MS.
+      const took = performance.now() - started;
+      slice = Math.max(16, Math.min(2048, Math.round((slice * SLICE_MS) / Math.max(took, 1))));
       showBatchProgress(i, set.count);
       await nextTurn();
       if (run.cancelled) return null;
@@ -122,6 +129,9 @@
     let made;
     try {
       made = await makeGlyphs(set, first, run);
+    } catch (error) {
+      showStatus('font-status', `${error.message || error} 字库没有改动。`, 'error');
+      return;
     } finally {
       batch = null;
       showBatchProgress(null);

@@ -2,8 +2,9 @@
 # Formatting, clang-tidy and cppcheck over every C++ file the project owns.
 # Each source is linted with the compile commands of a build that compiles
 # it: the Linux build with its tests (preset default), the benchmarks
-# (release), the fuzz targets (fuzz) and the Windows build (windows), which
-# clang-tidy reads as for the MinGW target with MinGW's C++ headers. A build
+# (release), the fuzz targets (fuzz), the Windows build (windows), which
+# clang-tidy reads as for the MinGW target with MinGW's C++ headers, and
+# the page's core (core), read as for Emscripten's target and its headers. A build
 # tree is configured, not built. Headers are linted where the sources
 # include them. A source that no build compiles
 # fails the stage, as nothing would lint it.
@@ -25,8 +26,8 @@ fi
 
 # Configured afresh, so that generated headers and the list of sources
 # match the tree even in a build directory left from before.
-presets=(default release fuzz windows)
-dirs=(build build-release build-fuzz build-windows)
+presets=(default release fuzz windows core)
+dirs=(build build-release build-fuzz build-windows build-core)
 for i in "${!presets[@]}"; do
   if ! cmake --preset "${presets[i]}" >/dev/null; then
     echo "lint: preset ${presets[i]} does not configure"
@@ -83,6 +84,13 @@ for dir in "${dirs[@]}"; do
   if [ "$dir" = build-windows ]; then
     mapfile -t extra < <(windows_args)
     cppcheck_extra=(--platform=win64 --library=windows -D_WIN32)
+  fi
+  if [ "$dir" = build-core ]; then
+    sysroot=/usr/share/emscripten/cache/sysroot
+    extra=(--extra-arg=--target=wasm32-unknown-emscripten
+           "--extra-arg=--sysroot=$sysroot" --extra-arg=-D__EMSCRIPTEN__
+           "--extra-arg=-isystem$sysroot/include/compat")
+    cppcheck_extra=(-D__EMSCRIPTEN__)
   fi
   echo "--- ${files[*]} ($dir)"
   # Two files at a time, each one's findings printed whole.

@@ -1,6 +1,7 @@
 # The dot-matrix page: the packing and font-reading unit tests (Node's test
 # runner) and the browser tests (Debian's chromium driven by playwright-core),
-# which run the built tool on a font file the page downloads.
+# which run the built tool on a font file the page downloads, and the
+# page's core (build-core/dotmatrix-core.js) against the tool.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -8,6 +9,11 @@ cd "$root"
 # The Linux stage builds the tool first; build it here only when run alone.
 if [ ! -x build/quorvane ]; then
   cmake --preset default && cmake --build --preset default
+fi
+# The page's core, which the default build makes where Emscripten is
+# installed; the tests read it from build-core/.
+if [ ! -f build-core/dotmatrix-core.js ]; then
+  cmake -P cmake/build_core.cmake
 fi
 
 # Node.js and npm are not in scripts/packages: a machine that has a Node of

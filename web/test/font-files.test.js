@@ -2,9 +2,8 @@
 // Font files of every kind the command takes, and several of them in
 // order: a bitmap TrueType font through the file field gives the command's
 // bytes; two fonts, put in order from the keyboard, give the command's
-// bytes and map, each character from the first font that has it; an
-// outline TTF, and a TTC's first font, are drawn as the same font
-// installed on the system is.
+// bytes and map, each character from the first font that has it; a TTC
+// opens as the command reads it.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -51,8 +50,8 @@ test("Misaki Gothic's TTF through the file field gives the command's font.txt an
   const held = cmapCodePoints(MISAKI_GOTHIC, 0x4e00, 0x4fff);
   const command = glyphs([MISAKI_GOTHIC], set);
   await withPage(async (page) => {
-    assert.equal(await openFont(page, MISAKI_GOTHIC), '已打开 misaki_gothic.ttf：TrueType 字体 MisakiGothic的 8 × 8 点阵。');
-    assert.equal(await page.textContent('#font-in-use'), '正在使用：字体文件 misaki_gothic.ttf（TrueType 点阵，8 × 8 点）');
+    assert.equal(await openFont(page, MISAKI_GOTHIC), '已打开 misaki_gothic.ttf。');
+    assert.equal(await page.textContent('#font-in-use'), '正在使用：字体文件 misaki_gothic.ttf');
     assert.match(await addSet(page, set), new RegExp(`^已加入 ${held.length} 个字符`));
     assert.equal(await downloadFont(page), command.batch);
     assert.equal(await downloadMap(page), command.map);
@@ -98,13 +97,17 @@ test('a TrueType font of strikes alone gives the command\'s bytes for gb2312-1; 
   // "8 × 11" as the command words it, in GBK.
   assert.ok(refusal.stderr.toString('latin1').includes('8 \xA1\xC1 11'), refusal.stderr.toString('latin1'));
   await withPage(async (page) => {
-    assert.match(await openFont(page, only), /^已打开 misaki-strikes\.ttf：TrueType 字体 MisakiGothic的 8 × 8 点阵/);
+    assert.match(await openFont(page, only), /^已打开 misaki-strikes\.ttf。/);
     assert.match(await addSet(page, 'gb2312-1'), /^已加入 2370 个字符/);
     assert.equal(await downloadFont(page), command.batch);
     assert.equal(await downloadMap(page), command.map);
-    const refused = await openFont(page, lower);
-    assert.match(refused, /^无法打开 misaki-lower\.ttf：这个字体的字形为 8 × 11 点（宽 × 高），大于 8 × 8/);
-    assert.equal(await page.locator('#font-files li').count(), 1);
+    // As the command, the page refuses the font when the set asks for a
+    // glyph that leaves the grid, and the list stays as it was.
+    await page.click('#close-font');
+    assert.match(await openFont(page, lower), /^已打开 misaki-lower\.ttf。/);
+    const refused = await addSet(page, 'gb2312-1');
+    assert.match(refused, /^无法使用字体文件 'misaki-lower\.ttf'：这个字体的字形为 8 × 11 点（宽 × 高），大于 8 × 8.* 字库没有改动。$/);
+    assert.equal(await downloadFont(page), command.batch);
   });
 });
 
@@ -125,7 +128,7 @@ test('two fonts in order, reordered from the keyboard, give the command’s byte
     await page.setInputFiles('#font-file', [MISAKI_GOTHIC, VGA8]);
     await page.waitForFunction(() => document.querySelectorAll('#font-files li').length === 2);
     const names = () => page.$$eval('#font-files .font-name', (items) => items.map((item) => item.textContent));
-    assert.deepEqual(await names(), ['misaki_gothic.ttf（TrueType 点阵，8 × 8 点）', 'Lat15-VGA8.psf.gz（PSF1，8 × 8 点）']);
+    assert.deepEqual(await names(), ['misaki_gothic.ttf', 'Lat15-VGA8.psf.gz']);
     const status = await addSet(page, MIXED);
     assert.match(status, /取自 Lat15-VGA8\.psf\.gz \d+ 个、misaki_gothic\.ttf \d+ 个|取自 misaki_gothic\.ttf \d+ 个、Lat15-VGA8\.psf\.gz \d+ 个/);
     assert.equal(await downloadFont(page), misakiFirst.batch);
@@ -142,7 +145,7 @@ test('two fonts in order, reordered from the keyboard, give the command’s byte
       await page.keyboard.press('Tab');
     }
     await page.keyboard.press('Enter');
-    assert.deepEqual(await names(), ['Lat15-VGA8.psf.gz（PSF1，8 × 8 点）', 'misaki_gothic.ttf（TrueType 点阵，8 × 8 点）']);
+    assert.deepEqual(await names(), ['Lat15-VGA8.psf.gz', 'misaki_gothic.ttf']);
     assert.equal(
       await page.evaluate(() => document.activeElement.getAttribute('aria-label')),
       '第 1 个字体 Lat15-VGA8.psf.gz 上移',
@@ -169,23 +172,18 @@ test('two fonts in order, reordered from the keyboard, give the command’s byte
     assert.equal(await page.textContent('#render-status'), '“é”取自 Lat15-VGA8.psf.gz。');
     // Removing one leaves the other; 改用系统字体 removes them all.
     await page.click('button[aria-label="移除第 1 个字体 Lat15-VGA8.psf.gz"]');
-    assert.deepEqual(await names(), ['misaki_gothic.ttf（TrueType 点阵，8 × 8 点）']);
+    assert.deepEqual(await names(), ['misaki_gothic.ttf']);
     await page.click('#close-font');
     assert.equal(await page.textContent('#font-in-use'), '正在使用：系统字体 黑体（无衬线）');
     assert.equal(await page.isVisible('#font-files'), false);
   });
 });
 
-test('a TTC says how many fonts it holds and draws its first, as the command reads it', TIMEOUT, async () => {
+test('a TTC opens as the command reads it, its outlines drawn as the command draws them, not by the size and threshold', TIMEOUT, async () => {
   await withPage(async (page) => {
-    const status = await openFont(page, MICROHEI);
-    assert.equal(
-      status,
-      '已打开 wqy-microhei.ttc：字体集合，共 2 个字体，用第一个 WenQuanYi Micro Hei（同 quorvane glyphs），按字号和阈值绘制。',
-    );
-    assert.equal(await page.textContent('#font-in-use'), '正在使用：字体文件 wqy-microhei.ttc（字体集合第 1 个 WenQuanYi Micro Hei）');
-    // The size and threshold draw it; the system font fields do not.
-    assert.equal(await page.isDisabled('#font-size'), false);
+    assert.equal(await openFont(page, MICROHEI), '已打开 wqy-microhei.ttc。');
+    assert.equal(await page.textContent('#font-in-use'), '正在使用：字体文件 wqy-microhei.ttc');
+    assert.equal(await page.isDisabled('#font-size'), true);
     assert.equal(await page.isDisabled('#font-name'), true);
   });
 });
@@ -200,14 +198,14 @@ test('a file that is no font, or a TrueType file cut short, is refused and the f
   await withPage(async (page) => {
     await openFont(page, VGA8);
     for (const [file, reason] of [
-      [cut, /浏览器无法读取这个字体的轮廓|不是可用的字体文件/],
-      [cutTtc, /不是可用的字体文件/],
-      [text, /不是可用的字体文件（PSF、BDF、TTF、OTF 或 TTC）/],
+      [cut, /^无法使用字体文件 'cut\.ttf'：/],
+      [cutTtc, /^无法使用字体文件 'cut\.ttc'：/],
+      [text, /^无法使用字体文件 'notes\.ttf'：/],
     ]) {
       const status = await openFont(page, file);
       assert.match(status, reason, file);
       assert.match(status, /仍在用 Lat15-VGA8\.psf\.gz。$/, file);
-      assert.equal(await page.textContent('#font-in-use'), '正在使用：字体文件 Lat15-VGA8.psf.gz（PSF1，8 × 8 点）');
+      assert.equal(await page.textContent('#font-in-use'), '正在使用：字体文件 Lat15-VGA8.psf.gz');
     }
     // The same file twice is one font.
     assert.equal(await openFont(page, VGA8), 'Lat15-VGA8.psf.gz 已在字体列表中。');

@@ -66,7 +66,7 @@ test(
   TIMEOUT,
   async () => {
     await withPage(async (page) => {
-      assert.match(await openFont(page, VGA8), /Lat15-VGA8\.psf\.gz.*8 × 8/);
+      assert.equal(await openFont(page, VGA8), '已打开 Lat15-VGA8.psf.gz。');
       for (const character of ['A', 'g', 'é', '€', '~']) {
         assert.equal(await typeCharacter(page, character), hexLine(vga8Bytes(character)), character);
       }
@@ -87,7 +87,7 @@ test(
 
 test('an opened BDF font puts each glyph on its own box and baseline', TIMEOUT, async () => {
   await withPage(async (page) => {
-    assert.match(await openFont(page, scratchFile('hand.bdf', HAND_BDF)), /BDF.*6 × 8/);
+    assert.equal(await openFont(page, scratchFile('hand.bdf', HAND_BDF)), '已打开 hand.bdf。');
     await chooseOptions(page, ROW_MSB);
     const expected = {
       A: '0x20,0x50,0x88,0xF8,0x88,0x88,0x00,0x00',
@@ -117,11 +117,11 @@ test('a font too large or a file that is no font is refused and changes nothing'
     const refusals = [
       [consoleFontPath('Lat15-VGA16.psf.gz'), /8 × 16/],
       [consoleFontPath('Lat15-Terminus12x6.psf.gz'), /6 × 12/],
-      [scratchFile('notes.txt', '0x00,0x7E,0x81\n'), /不是可用的字体文件/],
-      [scratchFile('broken.psf.gz', gzip.subarray(0, gzip.length / 2)), /不是可用的字体文件/],
-      [scratchFile('empty.bdf', ''), /不是可用的字体文件/],
+      [scratchFile('notes.txt', '0x00,0x7E,0x81\n'), /^无法使用字体文件 'notes\.txt'：/],
+      [scratchFile('broken.psf.gz', gzip.subarray(0, gzip.length / 2)), /^无法使用字体文件 'broken\.psf\.gz'：/],
+      [scratchFile('empty.bdf', ''), /^无法使用字体文件 'empty\.bdf'：/],
     ];
-    const inUse = '正在使用：字体文件 Lat15-VGA8.psf.gz（PSF1，8 × 8 点）';
+    const inUse = '正在使用：字体文件 Lat15-VGA8.psf.gz';
     assert.equal(await page.textContent('#font-in-use'), inUse);
     for (const [file, message] of refusals) {
       const status = await openFont(page, file);
@@ -130,7 +130,7 @@ test('a font too large or a file that is no font is refused and changes nothing'
       assert.equal(await line(page), before, file);
       // The list of fonts and the line under it still name the font in use.
       assert.deepEqual(await page.$$eval('#font-files li .font-name', (items) => items.map((i) => i.textContent)), [
-        'Lat15-VGA8.psf.gz（PSF1，8 × 8 点）',
+        'Lat15-VGA8.psf.gz',
       ], file);
       assert.equal(await page.textContent('#font-in-use'), inUse, file);
     }
