@@ -1,5 +1,5 @@
-// GB2312's hanzi from the browser's own GBK decoder, as the page has
-// always listed them.
+// GB2312's symbols and hanzi from the browser's own GBK decoder, as the
+// page has always listed them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +38,12 @@ std::vector<char32_t> gb2312Hanzi(int level) {
   Decoder decoder;
   return hanziOfLevel(
       level, [&](const Gb2312Code& code) { return decoder.decode(code); });
+}
+
+std::vector<char32_t> gb2312Symbols() {
+  Decoder decoder;
+  return symbolsOfRows(
+      [&](const Gb2312Code& code) { return decoder.decode(code); });
 }
 
 }  // namespace quorvane
