@@ -13,9 +13,13 @@ namespace {
 
 using test::commandOutput;
 
-// `text` compressed by gzip itself.
+// `text` compressed by gzip itself. CTest runs each test in a process of
+// its own, two at a time: the scratch file is named after the test, so one
+// test never compresses what another is still writing.
 std::string gzipped(const std::string& text) {
-  const std::string path = testing::TempDir() + "gunzip_test_input";
+  const std::string path =
+      testing::TempDir() + "gunzip_test_input_" +
+      testing::UnitTest::GetInstance()->current_test_info()->name();
   test::writeFile(path, text);
   return commandOutput("gzip -nc " + path);
 }
