@@ -185,7 +185,9 @@ check() {
     head -n 1 <("$reference" "$font" 8 "$code") | grep -qx "U+$(printf '%04X' "0x$code") $width 8" ||
       fail "FreeType draws U+$code: $("$reference" "$font" 8 "$code" | head -n 1)"
   done
-  timeout 60 "${tool[@]}" glyphs "$font" --outlines --chars "$chars" >stdout 2>stderr
+  # The whole grid as the box: each rectangle, a full em tall and its
+  # advance an em wide, then keeps its rows and its width in dots.
+  timeout 60 "${tool[@]}" glyphs "$font" --outlines --outline-box 8x8 --chars "$chars" >stdout 2>stderr
   local status=$?
   [ "$status" = 0 ] || fail "status $status: $(cat stderr)"
   [ "$(cat stdout)" = "${expected%$'\n'}" ] || fail "drew: $(tr '\n' ' ' <stdout)"
