@@ -17,3 +17,8 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --build --preset core
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "building the page's core (cmake --build --preset core) failed")
 endif()
+# The page in the source tree (web/dotmatrix.html, which the tool built in
+# the tree names in its banner) loads the core from beside itself: a copy
+# there, which git ignores, makes that page read font files too.
+file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/../build-core/dotmatrix-core.js"
+     "${CMAKE_CURRENT_LIST_DIR}/../web/dotmatrix-core.js" ONLY_IF_DIFFERENT)
