@@ -1,9 +1,12 @@
 #include "commands/diff_command.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "commands/code_points.h"
 #include "commands/diff_options.h"
@@ -132,9 +135,19 @@ DisplayFileReader::BeyondArea into(BeyondAreaDigest& digest) {
                    std::size_t count) { digest.add(address, bytes, count); };
 }
 
+// The inputs that "-" makes standard input, which can be read only once.
+std::vector<NamedPath> standardInputs(const DiffOptions& options) {
+  std::vector<NamedPath> inputs{{"OLD", options.oldFile},
+                                {"NEW", options.newFile}};
+  std::transform(options.maps.begin(), options.maps.end(),
+                 std::back_inserter(inputs), [](const std::string& map) {
+                   return NamedPath{"--map", map};
+                 });
+  return inputs;
+}
+
 int runDiff(const DiffOptions& options, Console& console, Platform& platform) {
-  if (refuseSharedStandardInput(
-          console, {{"OLD", options.oldFile}, {"NEW", options.newFile}})) {
+  if (refuseSharedStandardInput(console, standardInputs(options))) {
     return 2;
   }
   std::optional<MessageMap> map;

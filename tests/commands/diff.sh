@@ -184,6 +184,8 @@ refused "a bad line far beyond the area, as NEW" \
     iconv -f GBK -t UTF-8 | sed 's/.*第 2 行：//')" "$good" cut.hex
 refused "both from standard input" \
   "OLD '-' 与 NEW '-' 都要读标准输入，而标准输入只能读一次：没有读取任何输入。" - -
+refused "a map and OLD both from standard input" \
+  "OLD '-' 与 --map '-' 都要读标准输入，而标准输入只能读一次：没有读取任何输入。" - "$good" --map -
 refused "a map that is not there" "无法读取文件 'none.tsv'：文件不存在。" \
   "$good" "$good" --map none.tsv
 
