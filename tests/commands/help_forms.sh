@@ -82,7 +82,7 @@ for word in nosuch glyph helpp; do
   status=$?
   [ "$status" = 2 ] || fail "help $word: status $status"
   [ ! -s nosuch.out ] || fail "help $word: standard output: $(cat nosuch.out)"
-  grep -qx 'COMMAND 须为 glyphs、show、message 或 help。' <(iconv -f GBK -t UTF-8 nosuch.err) ||
+  grep -qx 'COMMAND 须为 glyphs、show、diff、message 或 help。' <(iconv -f GBK -t UTF-8 nosuch.err) ||
     fail "help $word does not list the commands: $(iconv -f GBK -t UTF-8 nosuch.err)"
 done
 

@@ -193,7 +193,7 @@ print(any(r[1] for r in rows), any(r[6] for r in rows),
 
 name="a hanzi whose outline needs the whole box is drawn whole"
 for font in wqy-microhei.ttc gbsn00lp.ttf; do
-  run "$font" --outlines --outline-box 8x8 --chars 国
+  run "$font" --outlines --outline-box 8x8 --chars U+56FD
   # 国's frame: its top row whole, its outer columns whole, and ink on
   # the bottom row (a Song face's verticals reach below the frame).
   frame=$(sed -n 2p stdout | python3 -c '

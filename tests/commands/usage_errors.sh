@@ -151,8 +151,8 @@ message --map map.tsv AB --fromat c                                  | 没有选
 --help=yes                                                           | 命令行参数有误：'--help=yes'。\n--help 不带值，却给了 'yes'。
 glyph font.bdf --chars A                                             | 命令行参数有误：'glyph'。\n没有命令 'glyph'，是不是 glyphs？
 --hex display.hex ''                                                 | 命令行参数有误：''。\n多余的参数 ''。
-help nosuch                                                          | 没有命令 'nosuch'。\nCOMMAND 须为 glyphs、show、message 或 help。
-help mesage                                                          | 没有命令 'mesage'，是不是 message？\nCOMMAND 须为 glyphs、show、message 或 help。
+help nosuch                                                          | 没有命令 'nosuch'。\nCOMMAND 须为 glyphs、show、diff、message 或 help。
+help mesage                                                          | 没有命令 'mesage'，是不是 message？\nCOMMAND 须为 glyphs、show、diff、message 或 help。
 help show extra                                                      | 多余的参数 'extra'。
 CASES
 
