@@ -39,8 +39,8 @@ Chars pythonsLevel(int level) {
   return decodeUtf8(line).value_or(Chars{});
 }
 
-// GB2312's symbols as Python's gb2312 codec lists them (rows 1-9, gaps
-// left out), see fixtures/make_fixtures.py.
+// GB2312's symbols as Python's codecs list them (rows 1-9, gaps left out,
+// each cell read as GBK reads it), see fixtures/make_fixtures.py.
 Chars pythonsSymbols() {
   const std::string lines =
       test::fileBytes(test::fixture("gb2312_symbols.txt"));

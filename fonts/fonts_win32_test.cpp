@@ -193,7 +193,7 @@ void refusals(const std::string& fixtures, Scratch& scratch) {
          "a file past the bound is refused");
 }
 
-// Code page 936's GB2312 hanzi and symbols as Python's gb2312 codec lists
+// Code page 936's GB2312 hanzi and symbols as Python's codecs list
 // them.
 void gb2312FromCodePage936(const std::string& fixtures) {
   const std::string lines = fileBytes(fixtures + "/gb2312_hanzi.txt");

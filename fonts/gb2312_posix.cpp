@@ -1,4 +1,8 @@
-// GB2312's symbols and hanzi from the C library's own GB2312 decoder.
+// GB2312's symbols and hanzi from the C library's own decoder, reading
+// GB2312's cells as GBK does: so do Windows (code page 936) and the
+// browsers, and so is Chinese text typed. The two tables part only in two
+// symbols (A1A4 and A1AA: U+30FB and U+2015 in GB2312's old table, U+00B7
+// and U+2014 in GBK), which a message typed with "·" or "——" must find.
 #include <iconv.h>
 
 #include <array>
@@ -15,11 +19,11 @@ namespace {
 
 class Decoder {
  public:
-  Decoder() : converter_(iconv_open("UTF-32LE", "GB2312")) {
+  Decoder() : converter_(iconv_open("UTF-32LE", "GBK")) {
     // iconv_open's failure value is (iconv_t)-1.
     if (converter_ ==
         reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
-      throw std::runtime_error("iconv_open GB2312");
+      throw std::runtime_error("iconv_open GBK");
     }
   }
   ~Decoder() { iconv_close(converter_); }
