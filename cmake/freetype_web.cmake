@@ -39,12 +39,19 @@ set(freetype_prefix "${CMAKE_BINARY_DIR}/freetype")
 set(freetype_library "${freetype_prefix}/lib/libfreetype.a")
 set(freetype_stamp "${freetype_prefix}/debian-version")
 
+# FreeType's anti-aliased rasterizer flattens curves one way on x86-64 (the
+# tool on Linux and Windows) and another where it finds no SSE2, which
+# moves a dot now and then: built with SSE2 (WebAssembly SIMD), the core
+# takes the tool's way and draws its dots. The stamp names the setting, so
+# an older build is made again.
+set(freetype_flags "-msimd128 -msse2")
+set(freetype_build_name "${freetype_version} ${freetype_flags}")
 set(built_version "")
 if(EXISTS "${freetype_stamp}" AND EXISTS "${freetype_library}")
   file(STRINGS "${freetype_stamp}" built_version LIMIT_COUNT 1)
 endif()
 
-if(NOT built_version STREQUAL freetype_version)
+if(NOT built_version STREQUAL freetype_build_name)
   message(STATUS "Building FreeType ${freetype_version} for WebAssembly")
   file(REMOVE_RECURSE "${freetype_build}" "${freetype_prefix}")
   # FreeType's build only compiles against zlib's header; the library is
@@ -54,6 +61,7 @@ if(NOT built_version STREQUAL freetype_version)
             -B "${freetype_build}" -G "${CMAKE_GENERATOR}"
             "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}"
             -DCMAKE_BUILD_TYPE=Release
+            "-DCMAKE_C_FLAGS=${freetype_flags}"
             "-DCMAKE_INSTALL_PREFIX=${freetype_prefix}"
             -DBUILD_SHARED_LIBS=OFF
             -DFT_REQUIRE_ZLIB=ON
@@ -72,7 +80,7 @@ if(NOT built_version STREQUAL freetype_version)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "FreeType's WebAssembly build failed (${freetype_build})")
   endif()
-  file(WRITE "${freetype_stamp}" "${freetype_version}\n")
+  file(WRITE "${freetype_stamp}" "${freetype_build_name}\n")
 endif()
 
 add_library(Freetype::Freetype STATIC IMPORTED)

@@ -7,9 +7,9 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
 
-// The page's core is built (cmake --build --preset core), not kept in web/:
-// the tests open a copy of the page with the built core beside it, as
-// installed.
+// The page's core is built (cmake --build --preset core), not kept in web/
+// (the build's copy there is not the page's own): the tests open a copy of
+// the page with the core they are given beside it, as installed.
 const WEB = path.join(__dirname, '..');
 const CORE = process.env.QUORVANE_WEB_CORE || path.join(WEB, '..', 'build-core', 'dotmatrix-core.js');
 
@@ -18,7 +18,7 @@ const CORE = process.env.QUORVANE_WEB_CORE || path.join(WEB, '..', 'build-core',
 function pageCopy(core = fs.readFileSync(CORE)) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-page-'));
   for (const name of fs.readdirSync(WEB)) {
-    if (/\.(html|js)$/.test(name)) fs.copyFileSync(path.join(WEB, name), path.join(folder, name));
+    if (/\.(html|js)$/.test(name) && name !== 'dotmatrix-core.js') fs.copyFileSync(path.join(WEB, name), path.join(folder, name));
   }
   if (core !== null) fs.writeFileSync(path.join(folder, 'dotmatrix-core.js'), core);
   process.on('exit', () => fs.rmSync(folder, { recursive: true, force: true }));

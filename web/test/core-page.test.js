@@ -117,7 +117,10 @@ for (const [what, fonts, set, options] of RUNS) {
 test("a character typed is drawn from the files as the command draws it, from the first font that has it", TIMEOUT, async () => {
   const files = inOneFolder([MISAKI_GOTHIC, SUNGTI]);
   for (const character of ['欢', '今']) {
-    const expected = command(files, ['--chars', character, '--outlines']);
+    // By its code point: under the C locale the command takes no bytes
+    // above ASCII in its arguments.
+    const codePoint = `U+${character.codePointAt(0).toString(16).toUpperCase()}`;
+    const expected = command(files, ['--chars', codePoint, '--outlines']);
     assert.equal(expected.status, 0, expected.err);
     await withPage(async (page) => {
       await page.setInputFiles('#font-file', files);
