@@ -22,11 +22,18 @@ async function addSet(page, set, first = 1) {
 
 // Hanzi of both GB2312 levels, Latin letters and digits, punctuation.
 const OUTLINE_SET = '欢迎光临一二三中国字體龍鬱,U+0041-U+005A,U+0061-U+007A,0123456789,，。！？';
+// The same set for the command, which under the C locale takes no bytes
+// above ASCII in its arguments: each such character by its code point.
+const COMMAND_SET = OUTLINE_SET.split(',')
+  .map((part) => (/^[\x20-\x7e]*$/.test(part)
+    ? part
+    : [...part].map((c) => `U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}`).join(',')))
+  .join(',');
 
 test('an outline TTF and a TTC through the file field are drawn as the command draws their outlines, at any size set for the system fonts', TIMEOUT, async () => {
   const drawn = [];
   for (const file of [SUNGTI, MICROHEI]) {
-    const command = runTool(['glyphs', file, '--chars', OUTLINE_SET, '--outlines', '--skip-missing']);
+    const command = runTool(['glyphs', file, '--chars', COMMAND_SET, '--outlines', '--skip-missing']);
     assert.equal(command.status, 0, command.stderr.toString('latin1'));
     for (const size of [8, 11]) {
       // A fresh page each time: the font list keeps what a set lacks.
