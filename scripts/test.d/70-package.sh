@@ -239,9 +239,11 @@ freetype_source=$(sed -n 's/^QUORVANE_FREETYPE_SOURCE:PATH=//p' build-windows/CM
 cmp -s <(tr -d '\r' <"$unpacked/FTL.txt") "$freetype_source/docs/FTL.TXT" ||
   fail "FTL.txt is not FreeType's licence"
 cmp -s <(tr -d '\r' <"$unpacked/LICENSE.txt") LICENSE || fail "LICENSE.txt is not LICENSE"
+# Every text has CR LF line ends; the program and the page's core (built
+# script, its bytes as Emscripten wrote them, no text to read) are not texts.
 while IFS= read -r text; do
   perl -ne 'exit 1 if /(?<!\r)\n/' "$unpacked/$text" || fail "$text has a line end that is not CR LF"
-done < <(grep -vx quorvane.exe "$work/held")
+done < <(grep -vx -e quorvane.exe -e dotmatrix-core.js "$work/held")
 # Notepad on a Chinese Windows reads a text as UTF-8 by its byte order mark.
 for text in "${zip_texts[@]}"; do
   [ "$(head -c3 "$unpacked/$text" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
