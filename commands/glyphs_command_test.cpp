@@ -668,7 +668,7 @@ TEST(GlyphsCommand, OutlinesAreDrawnInTheBitmapFontsBoxOrTheOneAskedFor) {
     FakePlatform platform;
     platform.lacking = std::set<char32_t>(c.lacking.begin(), c.lacking.end());
     std::vector<std::string_view> arguments = c.arguments;
-    arguments.push_back("--outlines");
+    arguments.emplace_back("--outlines");
     const Outcome run = glyphs(platform, arguments);
     EXPECT_EQ(run.status, 0) << c.arguments[0] << c.arguments[3] << run.err;
     ASSERT_FALSE(platform.outlineBoxes.empty()) << c.arguments[3];
