@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
     ++first;
   }
   if (argc - first < 2) {
-    std::fprintf(stderr,
-                 "usage: legibility_bench [--check] BITMAP_FONT "
-                 "OUTLINE_FONT...\n");
+    (void)std::fprintf(stderr,
+                       "usage: legibility_bench [--check] BITMAP_FONT "
+                       "OUTLINE_FONT...\n");
     return 2;
   }
   try {
@@ -108,14 +108,14 @@ int main(int argc, char** argv) {
              figures.meanOverlap > 0 && figures.meanOverlap <= 1;
     }
     if (check && !good) {
-      std::fprintf(stderr,
-                   "legibility_bench: a font misses the goal of %.0f "
-                   "dots, draws a hanzi blank or shares too few\n",
-                   kGoalDots);
+      (void)std::fprintf(stderr,
+                         "legibility_bench: a font misses the goal of %.0f "
+                         "dots, draws a hanzi blank or shares too few\n",
+                         kGoalDots);
       return 1;
     }
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "legibility_bench: %s\n", failure.what());
+    (void)std::fprintf(stderr, "legibility_bench: %s\n", failure.what());
     return 1;
   }
   return 0;

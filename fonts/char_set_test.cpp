@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -153,12 +155,14 @@ TEST(CharSet, Gb2312IsSymbolsThenBothLevels) {
 
 // ascii is the printable ASCII characters, the space first.
 TEST(CharSet, AsciiIsThePrintableCharacters) {
+  const std::string printable(
+      " !\"#$%&'()*+,-./0123456789:;<=>?@"
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+      "abcdefghijklmnopqrstuvwxyz{|}~");
   Chars expected;
-  for (const char c : std::string(" !\"#$%&'()*+,-./0123456789:;<=>?@"
-                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
-                                  "abcdefghijklmnopqrstuvwxyz{|}~")) {
-    expected.push_back(static_cast<char32_t>(c));
-  }
+  std::transform(printable.begin(), printable.end(),
+                 std::back_inserter(expected),
+                 [](char c) { return static_cast<char32_t>(c); });
   EXPECT_EQ(charsOf("ascii"), expected);
   EXPECT_EQ(charsOf("ASCII"), expected);
   EXPECT_EQ(charsOf("z,ascii").front(), U'z');

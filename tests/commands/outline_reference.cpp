@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) {
     const unsigned long codePoint = std::stoul(argv[i], nullptr, 16);
     char name[16];
-    std::snprintf(name, sizeof name, "U+%04lX", codePoint);
+    (void)std::snprintf(name, sizeof name, "U+%04lX", codePoint);
     std::cout << name;
     const FT_UInt index = FT_Get_Char_Index(face, codePoint);
     if (index == 0) {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
       std::string line;
       for (unsigned x = 0; x < bitmap.width; ++x) {
         char level[3];
-        std::snprintf(level, sizeof level, "%02X", row[x]);
+        (void)std::snprintf(level, sizeof level, "%02X", row[x]);
         line += level;
       }
       std::cout << line << "\n";
