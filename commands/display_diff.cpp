@@ -70,7 +70,8 @@ std::uint64_t shareOf(std::size_t place, const std::uint8_t* bytes,
     bytes += head;
     count -= head;
   }
-  const std::uint64_t* weight = &kWeights[place / kWordBytes];
+  // One past the last weight when the head ends the range: never read then.
+  const std::uint64_t* weight = kWeights.data() + place / kWordBytes;
   for (; count >= kWordBytes; count -= kWordBytes, bytes += kWordBytes) {
     sum += *weight++ * ~wordAt(bytes);
   }
