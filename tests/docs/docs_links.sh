@@ -25,7 +25,6 @@ INSTALLED=$installed perl -CSD -e '
 use strict;
 use warnings;
 use File::Basename qw(dirname);
-use File::Spec;
 
 my %installed = map { $_ => 1 } split /\n/, $ENV{INSTALLED};
 my $failed = 0;
